@@ -1,0 +1,225 @@
+#include "engine/core/Node.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneTree.h"
+#include "engine/core/Task.h"
+
+namespace engine {
+
+Node::Node() : life_(std::make_shared<NodeLife>()) { life_->node = this; }
+
+Node::Node(std::string name) : Node() { name_ = std::move(name); }
+
+Node::~Node() {
+    life_->node = nullptr;
+    DestroyCoroutines();
+    children_.clear();
+}
+
+void Node::DestroyCoroutines() {
+    auto frames = std::move(coroutines_);
+    for (auto frame : frames) frame.destroy();
+}
+
+Node* Node::AddChild(std::unique_ptr<Node> child) {
+    Node* raw = child.get();
+    if (!raw || raw->parent_) return raw;
+    raw->parent_ = this;
+    children_.push_back(std::move(child));
+    if (tree_) {
+        raw->PropagateEnterTree(tree_);
+        raw->PropagateReady();
+    }
+    return raw;
+}
+
+std::unique_ptr<Node> Node::RemoveChild(Node* child) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
+    if (!child || it == children_.end()) return nullptr;
+    if (child->tree_) child->PropagateExitTree();
+    std::unique_ptr<Node> owned = std::move(*it);
+    if (iterating_ > 0) {
+        ++holes_;
+    } else {
+        children_.erase(it);
+    }
+    owned->parent_ = nullptr;
+    return owned;
+}
+
+void Node::MoveChild(Node* child, std::size_t index) {
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
+    if (it == children_.end() || iterating_ > 0) return;
+    std::unique_ptr<Node> owned = std::move(*it);
+    children_.erase(it);
+    index = std::min(index, children_.size());
+    children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+}
+
+Node* Node::GetChild(std::size_t index) const {
+    if (holes_ == 0) return index < children_.size() ? children_[index].get() : nullptr;
+    for (const auto& c : children_) {
+        if (c && index-- == 0) return c.get();
+    }
+    return nullptr;
+}
+
+int Node::GetIndex() const {
+    if (!parent_) return -1;
+    int index = 0;
+    for (const auto& c : parent_->children_) {
+        if (c.get() == this) return index;
+        if (c) ++index;
+    }
+    return -1;
+}
+
+Node* Node::FindChild(std::string_view name) const {
+    for (const auto& c : children_) {
+        if (c && c->name_ == name) return c.get();
+    }
+    return nullptr;
+}
+
+Node* Node::GetNode(std::string_view path) {
+    Node* node = this;
+    while (node && !path.empty()) {
+        std::size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        if (part == "..") {
+            node = node->parent_;
+        } else if (!part.empty() && part != ".") {
+            node = node->FindChild(part);
+        }
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return node;
+}
+
+bool Node::IsAncestorOf(const Node* node) const {
+    for (const Node* p = node ? node->parent_ : nullptr; p; p = p->parent_) {
+        if (p == this) return true;
+    }
+    return false;
+}
+
+Node* Node::GetSceneRoot() {
+    Node* node = this;
+    while (!node->sceneRoot_ && node->parent_) node = node->parent_;
+    return node;
+}
+
+Node* Node::FindUnique(std::string_view name) {
+    Node* root = GetSceneRoot();
+    if (root->uniqueName_ && root->name_ == name && root->parent_ == nullptr) return root;
+    return root->FindUniqueBelow(name);
+}
+
+Node* Node::FindUniqueBelow(std::string_view name) {
+    for (const auto& c : children_) {
+        if (!c) continue;
+        if (c->uniqueName_ && c->name_ == name) return c.get();
+        // A nested scene keeps its unique names to itself.
+        if (c->sceneRoot_) continue;
+        if (Node* found = c->FindUniqueBelow(name)) return found;
+    }
+    return nullptr;
+}
+
+void Node::QueueFree() {
+    if (queuedForDeletion_) return;
+    queuedForDeletion_ = true;
+    if (tree_) tree_->QueueFree(this);
+}
+
+bool Node::CanProcess() const {
+    if (!tree_ || !tree_->IsPaused()) return true;
+    for (const Node* n = this; n; n = n->parent_) {
+        if (n->processMode_ == ProcessMode::Always) return true;
+        if (n->processMode_ == ProcessMode::Pausable) return false;
+    }
+    return false;
+}
+
+void Node::StartCoroutine(Task task) {
+    std::erase_if(coroutines_, [](std::coroutine_handle<> h) {
+        if (!h.done()) return false;
+        h.destroy();
+        return true;
+    });
+    Task::Handle handle = task.Release();
+    if (!handle) return;
+    coroutines_.push_back(handle);
+    handle.resume();
+}
+
+std::size_t Node::RunningCoroutineCount() const {
+    return static_cast<std::size_t>(std::count_if(
+        coroutines_.begin(), coroutines_.end(), [](std::coroutine_handle<> h) { return !h.done(); }));
+}
+
+std::shared_ptr<Tween> Node::CreateTween() {
+    return tree_ ? tree_->CreateTween(this) : std::make_shared<Tween>(this);
+}
+
+void Node::PropagateEnterTree(SceneTree* tree) {
+    tree_ = tree;
+    EnterTree();
+    treeEntered.Emit();
+    ++iterating_;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (Node* c = children_[i].get(); c && c->tree_ != tree) c->PropagateEnterTree(tree);
+    }
+    EndIteration();
+}
+
+void Node::PropagateReady() {
+    ++iterating_;
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (Node* c = children_[i].get()) c->PropagateReady();
+    }
+    EndIteration();
+    if (!ready_ && tree_) {
+        ready_ = true;
+        Ready();
+    }
+}
+
+void Node::PropagateExitTree() {
+    ++iterating_;
+    for (std::size_t i = children_.size(); i-- > 0;) {
+        if (Node* c = children_[i].get()) c->PropagateExitTree();
+    }
+    EndIteration();
+    treeExiting.Emit();
+    ExitTree();
+    tree_ = nullptr;
+}
+
+void Node::PropagateProcess(double delta, bool physics, bool parentCanProcess) {
+    bool canProcess = processMode_ == ProcessMode::Always ||
+                      (processMode_ == ProcessMode::Pausable ? !tree_->IsPaused() : parentCanProcess);
+    if (processing_ && canProcess) {
+        if (physics) {
+            PhysicsProcess(delta);
+        } else {
+            Process(delta);
+        }
+    }
+    ++iterating_;
+    for (std::size_t i = 0, n = children_.size(); i < n; ++i) {
+        if (Node* c = children_[i].get()) c->PropagateProcess(delta, physics, canProcess);
+    }
+    EndIteration();
+}
+
+void Node::EndIteration() const {
+    if (--iterating_ > 0 || holes_ == 0) return;
+    std::erase_if(children_, [](const std::unique_ptr<Node>& c) { return !c; });
+    holes_ = 0;
+}
+
+}  // namespace engine

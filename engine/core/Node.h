@@ -1,0 +1,173 @@
+#pragma once
+
+#include <coroutine>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/NodeRef.h"
+#include "engine/core/Signal.h"
+
+namespace engine {
+
+class SceneTree;
+class Task;
+class Tween;
+
+// Whether a node runs while the tree is paused. Inherit takes the parent's answer; the root
+// is pausable.
+enum class ProcessMode { Inherit, Pausable, Always };
+
+// A node of the scene tree. It owns its children and runs hooks in a fixed order:
+//  - enter tree: parent first, each time the node joins a tree (pooled nodes re-enter);
+//  - ready: once in the node's life, children before their parent, after the whole added
+//    subtree has entered;
+//  - exit tree: children first, each time the node leaves a tree;
+//  - Process / PhysicsProcess: parent first, then children in order, so an earlier sibling
+//    always updates before a later one.
+// Children added during a pass are first processed by the next pass; children removed during
+// a pass leave an empty slot that is compacted once no pass runs, so iteration never shifts.
+class Node {
+public:
+    Node();
+    explicit Node(std::string name);
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    const std::string& GetName() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    // A unique name can be found from anywhere inside the same scene with FindUnique.
+    void SetUniqueName(bool unique) { uniqueName_ = unique; }
+    bool IsUniqueName() const { return uniqueName_; }
+    // Marks the root of an instanced scene; unique names are looked up per scene.
+    void SetSceneRoot(bool sceneRoot) { sceneRoot_ = sceneRoot; }
+    bool IsSceneRoot() const { return sceneRoot_; }
+    Node* GetSceneRoot();
+    Node* FindUnique(std::string_view name);
+    template <class T>
+    T* FindUnique(std::string_view name) {
+        return dynamic_cast<T*>(FindUnique(name));
+    }
+
+    // Tree structure.
+    Node* GetParent() const { return parent_; }
+    Node* AddChild(std::unique_ptr<Node> child);
+    template <class T>
+    T* AddChild(std::unique_ptr<T> child) {
+        T* raw = child.get();
+        AddChild(std::unique_ptr<Node>(std::move(child)));
+        return raw;
+    }
+    template <class T, class... Args>
+    T* CreateChild(Args&&... args) {
+        return AddChild(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+    // Detaches a child (it leaves the tree) and hands it to the caller.
+    std::unique_ptr<Node> RemoveChild(Node* child);
+    // Moves a child to `index` among its siblings (clamped).
+    void MoveChild(Node* child, std::size_t index);
+    std::size_t GetChildCount() const { return children_.size() - holes_; }
+    Node* GetChild(std::size_t index) const;
+    int GetIndex() const;
+    Node* FindChild(std::string_view name) const;
+    // A relative path of names separated by '/', ".." for the parent.
+    Node* GetNode(std::string_view path);
+    template <class T>
+    T* GetNode(std::string_view path) {
+        return dynamic_cast<T*>(GetNode(path));
+    }
+    bool IsAncestorOf(const Node* node) const;
+    // Calls fn for each child in order; fn may add or remove children (added ones are not
+    // visited).
+    template <class F>
+    void ForEachChild(F&& fn) const {
+        ++iterating_;
+        for (std::size_t i = 0, n = children_.size(); i < n; ++i) {
+            if (Node* c = children_[i].get()) fn(c);
+        }
+        EndIteration();
+    }
+
+    // Type tests.
+    template <class T>
+    bool Is() const {
+        return dynamic_cast<const T*>(this) != nullptr;
+    }
+    template <class T>
+    T* As() {
+        return dynamic_cast<T*>(this);
+    }
+
+    SceneTree* GetTree() const { return tree_; }
+    bool IsInsideTree() const { return tree_ != nullptr; }
+    bool IsReady() const { return ready_; }
+
+    // Frees the node and its subtree at the end of the frame.
+    void QueueFree();
+    bool IsQueuedForDeletion() const { return queuedForDeletion_; }
+
+    void SetProcessMode(ProcessMode mode) { processMode_ = mode; }
+    ProcessMode GetProcessMode() const { return processMode_; }
+    // False while the tree is paused, unless this node or an ancestor is Always.
+    bool CanProcess() const;
+    // Switches this node's own Process/PhysicsProcess off; children are unaffected.
+    void SetProcessing(bool enabled) { processing_ = enabled; }
+    bool IsProcessing() const { return processing_; }
+
+    // Runs a coroutine that belongs to this node: it is destroyed with the node, so it never
+    // resumes into freed memory.
+    void StartCoroutine(Task task);
+    std::size_t RunningCoroutineCount() const;
+
+    // A tween bound to this node: it pauses with the node and ends when the node is freed.
+    std::shared_ptr<Tween> CreateTween();
+
+    const std::shared_ptr<NodeLife>& Life() const { return life_; }
+
+    Signal<> treeEntered;
+    Signal<> treeExiting;
+
+protected:
+    virtual void EnterTree() {}
+    virtual void Ready() {}
+    virtual void ExitTree() {}
+    virtual void Process(double /*delta*/) {}
+    virtual void PhysicsProcess(double /*delta*/) {}
+
+private:
+    friend class SceneTree;
+
+    void PropagateEnterTree(SceneTree* tree);
+    void PropagateReady();
+    void PropagateExitTree();
+    void PropagateProcess(double delta, bool physics, bool parentCanProcess);
+    void EndIteration() const;
+    void DestroyCoroutines();
+    Node* FindUniqueBelow(std::string_view name);
+
+    std::string name_;
+    Node* parent_ = nullptr;
+    SceneTree* tree_ = nullptr;
+    mutable std::vector<std::unique_ptr<Node>> children_;
+    mutable std::size_t holes_ = 0;
+    mutable int iterating_ = 0;
+    std::vector<std::coroutine_handle<>> coroutines_;
+    std::shared_ptr<NodeLife> life_;
+    ProcessMode processMode_ = ProcessMode::Inherit;
+    bool processing_ = true;
+    bool ready_ = false;
+    bool queuedForDeletion_ = false;
+    bool uniqueName_ = false;
+    bool sceneRoot_ = false;
+};
+
+template <class T>
+NodeRef<T>::NodeRef(T* node) {
+    if (node) life_ = static_cast<const Node*>(node)->Life();
+}
+
+}  // namespace engine

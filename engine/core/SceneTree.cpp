@@ -1,0 +1,181 @@
+#include "engine/core/SceneTree.h"
+
+#include <algorithm>
+
+#include "engine/core/CanvasItem.h"
+#include "engine/core/CanvasLayer.h"
+
+namespace engine {
+
+SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
+    root_->SetProcessMode(ProcessMode::Pausable);
+    root_->PropagateEnterTree(this);
+    root_->PropagateReady();
+}
+
+SceneTree::~SceneTree() {
+    root_->PropagateExitTree();
+    root_.reset();
+}
+
+void SceneTree::ChangeScene(std::unique_ptr<Node> scene, std::string path) {
+    pendingScene_ = std::make_unique<PendingScene>(PendingScene{std::move(scene), std::move(path)});
+}
+
+bool SceneTree::ChangeSceneToPath(std::string_view path) {
+    std::unique_ptr<Node> scene = scenes_.Instantiate(path);
+    if (!scene) return false;
+    ChangeScene(std::move(scene), std::string(path));
+    return true;
+}
+
+bool SceneTree::ReloadCurrentScene() {
+    std::string path = currentScenePath_;
+    return ChangeSceneToPath(path);
+}
+
+void SceneTree::SetCurrentSceneNow(std::unique_ptr<Node> scene, std::string path) {
+    sceneChanging.Emit();
+    paused_ = false;
+    timeScale_ = 1.0;
+    if (Node* old = currentScene_.Get()) {
+        root_->RemoveChild(old);
+    }
+    currentScene_ = NodeRef<Node>(scene.get());
+    currentScenePath_ = std::move(path);
+    Log("scene", {{"path", currentScenePath_}});
+    if (scene) root_->AddChild(std::move(scene));
+}
+
+void SceneTree::Step(double realDelta) {
+    ++frame_;
+    const double delta = realDelta * timeScale_;
+    time_ += delta;
+    RunInput();
+    RunPhysics(realDelta);
+    root_->PropagateProcess(delta, false, !paused_);
+    RunTimers(delta);
+    RunTweens(delta);
+    FlushFrees();
+    ApplyPendingScene();
+}
+
+void SceneTree::RunInput() {
+    input_.BeginFrame(frame_);
+    frameEvents_.swap(pendingEvents_);
+    for (const InputEvent& event : frameEvents_) {
+        if (!gui_.HandleEvent(root_.get(), event)) input_.Apply(event);
+    }
+    frameEvents_.clear();
+}
+
+void SceneTree::RunPhysics(double realDelta) {
+    // A small tolerance keeps a run of exact 1/60 s frames at one step each.
+    physicsAccumulator_ += realDelta;
+    int steps = 0;
+    while (physicsAccumulator_ + 1e-9 >= kPhysicsDelta && steps < kMaxPhysicsStepsPerFrame) {
+        physicsAccumulator_ -= kPhysicsDelta;
+        ++steps;
+        root_->PropagateProcess(kPhysicsDelta * timeScale_, true, !paused_);
+        physics_.Step();
+    }
+    if (steps == kMaxPhysicsStepsPerFrame) physicsAccumulator_ = 0.0;
+}
+
+std::shared_ptr<SceneTreeTimer> SceneTree::CreateTimer(double seconds) {
+    auto timer = std::make_shared<SceneTreeTimer>(seconds);
+    timers_.push_back(timer);
+    return timer;
+}
+
+void SceneTree::RunTimers(double delta) {
+    // Timers made while others fire start counting next frame.
+    const std::size_t count = timers_.size();
+    bool anyFired = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<SceneTreeTimer> timer = timers_[i];
+        anyFired |= timer->Step(delta);
+    }
+    if (anyFired) std::erase_if(timers_, [](const auto& t) { return t->HasFired(); });
+}
+
+std::shared_ptr<Tween> SceneTree::CreateTween(Node* owner) {
+    auto tween = std::make_shared<Tween>(owner);
+    tweens_.push_back(tween);
+    return tween;
+}
+
+void SceneTree::RunTweens(double delta) {
+    const std::size_t count = tweens_.size();
+    bool anyOver = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<Tween> tween = tweens_[i];
+        Node* owner = tween->GetOwner();
+        if (owner && !owner->CanProcess()) continue;
+        if (!tween->Step(delta)) {
+            tween->Kill();
+            anyOver = true;
+        }
+    }
+    if (anyOver) std::erase_if(tweens_, [](const auto& t) { return !t->IsValid(); });
+}
+
+void SceneTree::QueueFree(Node* node) { freeQueue_.emplace_back(node); }
+
+void SceneTree::FlushFrees() {
+    // Freeing may queue more frees (exit handlers); keep going until none is left.
+    while (!freeQueue_.empty()) {
+        std::vector<NodeRef<Node>> batch;
+        batch.swap(freeQueue_);
+        for (const NodeRef<Node>& ref : batch) {
+            Node* node = ref.Get();
+            if (!node) continue;
+            if (Node* parent = node->GetParent()) {
+                parent->RemoveChild(node);
+            }
+        }
+    }
+}
+
+void SceneTree::ApplyPendingScene() {
+    if (!pendingScene_) return;
+    std::unique_ptr<PendingScene> pending = std::move(pendingScene_);
+    SetCurrentSceneNow(std::move(pending->scene), std::move(pending->path));
+}
+
+Transform2D SceneTree::GetCanvasTransform() const {
+    const Camera2D* camera = camera_.Get();
+    return camera && camera->IsInsideTree() ? camera->GetCanvasTransform() : Transform2D{};
+}
+
+void SceneTree::Log(std::string_view event, const nlohmann::json& fields) {
+    if (log_) log_->Write(frame_, time_, event, fields);
+}
+
+void SceneTree::CollectDrawables(Node* node) {
+    if (auto layer = dynamic_cast<CanvasLayer*>(node); layer && !layer->IsVisible()) return;
+    if (auto item = dynamic_cast<CanvasItem*>(node)) {
+        if (!item->IsVisible()) return;
+        drawables_.push_back(item);
+    }
+    node->ForEachChild([this](Node* child) { CollectDrawables(child); });
+}
+
+void SceneTree::Draw(Canvas& canvas) {
+    drawables_.clear();
+    CollectDrawables(root_.get());
+    std::stable_sort(drawables_.begin(), drawables_.end(),
+                     [](const CanvasItem* a, const CanvasItem* b) {
+                         int la = a->GetCanvasLayerIndex(), lb = b->GetCanvasLayerIndex();
+                         if (la != lb) return la < lb;
+                         return a->GetEffectiveZ() < b->GetEffectiveZ();
+                     });
+    const Transform2D world = GetCanvasTransform();
+    for (CanvasItem* item : drawables_) {
+        const CanvasLayer* layer = item->GetCanvasLayer();
+        Transform2D toCanvas = layer ? layer->GetTransform() : world;
+        item->Draw(canvas, toCanvas * item->GetGlobalTransform());
+    }
+}
+
+}  // namespace engine
