@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/core/Node2D.h"
+#include "engine/core/SceneTree.h"
+
+using engine::Node;
+using engine::NodeRef;
+using engine::SceneTree;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// Records every hook into a shared log as "<name>.<hook>".
+class LoggingNode : public Node {
+public:
+    LoggingNode(std::string name, std::vector<std::string>& log) : Node(std::move(name)), log_(log) {}
+    std::function<void()> onProcess;
+
+protected:
+    void EnterTree() override { log_.push_back(GetName() + ".enter"); }
+    void Ready() override { log_.push_back(GetName() + ".ready"); }
+    void ExitTree() override { log_.push_back(GetName() + ".exit"); }
+    void Process(double) override {
+        log_.push_back(GetName() + ".process");
+        if (onProcess) onProcess();
+    }
+    void PhysicsProcess(double) override { log_.push_back(GetName() + ".physics"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class NodeTreeTest : public ::testing::Test {
+protected:
+    LoggingNode* Make(Node* parent, const std::string& name) {
+        return parent->CreateChild<LoggingNode>(name, log);
+    }
+    // scene: A { B { C }, D }
+    void BuildScene() {
+        auto scene = std::make_unique<LoggingNode>("A", log);
+        a = scene.get();
+        b = Make(a, "B");
+        c = Make(b, "C");
+        d = Make(a, "D");
+        tree.SetCurrentSceneNow(std::move(scene));
+    }
+    std::vector<std::string> Only(const std::string& hook) const {
+        std::vector<std::string> out;
+        for (const auto& entry : log) {
+            if (entry.ends_with("." + hook)) out.push_back(entry);
+        }
+        return out;
+    }
+
+    std::vector<std::string> log;
+    SceneTree tree;
+    LoggingNode *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
+};
+
+TEST_F(NodeTreeTest, EnterIsParentFirstReadyIsChildrenFirst) {
+    BuildScene();
+    EXPECT_EQ(log, (std::vector<std::string>{"A.enter", "B.enter", "C.enter", "D.enter", "C.ready",
+                                             "B.ready", "D.ready", "A.ready"}));
+}
+
+TEST_F(NodeTreeTest, ProcessRunsParentFirstThenChildrenInOrder) {
+    BuildScene();
+    log.clear();
+    tree.Step(kFrame);
+    EXPECT_EQ(Only("physics"),
+              (std::vector<std::string>{"A.physics", "B.physics", "C.physics", "D.physics"}));
+    EXPECT_EQ(Only("process"),
+              (std::vector<std::string>{"A.process", "B.process", "C.process", "D.process"}));
+}
+
+TEST_F(NodeTreeTest, ReaddedNodeEntersAgainButIsReadyOnce) {
+    BuildScene();
+    log.clear();
+    std::unique_ptr<Node> detached = a->RemoveChild(b);
+    d->AddChild(std::move(detached));
+    EXPECT_EQ(log, (std::vector<std::string>{"C.exit", "B.exit", "B.enter", "C.enter"}));
+    EXPECT_EQ(b->GetParent(), d);
+}
+
+TEST_F(NodeTreeTest, QueueFreeWaitsForTheEndOfTheFrame) {
+    BuildScene();
+    NodeRef<Node> refB(b), refC(c);
+    b->QueueFree();
+    EXPECT_TRUE(refB.IsValid());
+    tree.Step(kFrame);
+    EXPECT_FALSE(refB.IsValid());
+    EXPECT_FALSE(refC.IsValid());
+    EXPECT_EQ(refB.Get(), nullptr);
+    EXPECT_EQ(a->GetChildCount(), 1u);
+    EXPECT_EQ(a->GetChild(0), d);
+}
+
+TEST_F(NodeTreeTest, RemovingSiblingsDuringProcessKeepsOrderAndSkipsRemoved) {
+    BuildScene();
+    std::unique_ptr<Node> parked;
+    b->onProcess = [&] { parked = a->RemoveChild(d); };
+    log.clear();
+    tree.Step(kFrame);
+    EXPECT_EQ(Only("process"), (std::vector<std::string>{"A.process", "B.process", "C.process"}));
+    EXPECT_EQ(a->GetChildCount(), 1u);
+    EXPECT_EQ(a->GetChild(0), b);
+}
+
+TEST_F(NodeTreeTest, ChildAddedDuringProcessRunsFromTheNextFrame) {
+    BuildScene();
+    LoggingNode* e = nullptr;
+    b->onProcess = [&] {
+        if (!e) e = Make(a, "E");
+    };
+    log.clear();
+    tree.Step(kFrame);
+    EXPECT_EQ(Only("process"),
+              (std::vector<std::string>{"A.process", "B.process", "C.process", "D.process"}));
+    log.clear();
+    tree.Step(kFrame);
+    EXPECT_EQ(Only("process").back(), "E.process");
+}
+
+TEST_F(NodeTreeTest, SelfFreeDuringProcessIsSafe) {
+    BuildScene();
+    c->onProcess = [&] { c->QueueFree(); b->QueueFree(); };
+    tree.Step(kFrame);
+    tree.Step(kFrame);
+    EXPECT_EQ(a->GetChildCount(), 1u);
+}
+
+TEST_F(NodeTreeTest, PauseStopsPausableNodesOnly) {
+    BuildScene();
+    d->SetProcessMode(engine::ProcessMode::Always);
+    tree.SetPaused(true);
+    log.clear();
+    tree.Step(kFrame);
+    EXPECT_EQ(Only("process"), (std::vector<std::string>{"D.process"}));
+}
+
+TEST_F(NodeTreeTest, SceneChangeHappensAtFrameEndAndUnpauses) {
+    BuildScene();
+    tree.SetPaused(true);
+    tree.SetTimeScale(1.5);
+    NodeRef<Node> oldScene(a);
+    tree.ChangeScene(std::make_unique<Node>("Next"), "Scene/Next");
+    EXPECT_EQ(tree.GetCurrentScene(), a);
+    tree.Step(kFrame);
+    EXPECT_FALSE(oldScene.IsValid());
+    EXPECT_EQ(tree.GetCurrentScene()->GetName(), "Next");
+    EXPECT_FALSE(tree.IsPaused());
+    EXPECT_EQ(tree.GetTimeScale(), 1.0);
+}
+
+TEST(NodeLookupTest, UniqueNamesStayInsideTheirScene) {
+    Node root("Battle");
+    root.SetSceneRoot(true);
+    Node* layer = root.CreateChild<Node>("Layer");
+    Node* seedBank = layer->CreateChild<Node>("SeedBank");
+    seedBank->SetUniqueName(true);
+    Node* packet = layer->CreateChild<Node>("Packet");
+    packet->SetSceneRoot(true);
+    Node* label = packet->CreateChild<Node>("Label");
+    label->SetUniqueName(true);
+
+    EXPECT_EQ(layer->FindUnique("SeedBank"), seedBank);
+    EXPECT_EQ(root.FindUnique("Label"), nullptr);
+    EXPECT_EQ(label->FindUnique("Label"), label);
+    EXPECT_EQ(label->FindUnique("SeedBank"), nullptr);
+    EXPECT_EQ(root.GetNode("Layer/Packet/Label"), label);
+    EXPECT_EQ(label->GetNode("../../SeedBank"), seedBank);
+    EXPECT_TRUE(packet->Is<Node>());
+    EXPECT_EQ(root.GetNode<engine::Node2D>("Layer"), nullptr);
+}
+
+TEST(Node2DTest, GlobalTransformComposesNegativeScale) {
+    engine::Node2D parent;
+    parent.SetPosition({100, 50});
+    parent.SetScale({-1, 1});
+    auto* child = parent.CreateChild<engine::Node2D>();
+    child->SetPosition({10, 0});
+    EXPECT_TRUE(child->GetGlobalPosition().IsEqualApprox({90, 50}));
+    EXPECT_LT(child->GetGlobalTransform().Determinant(), 0.0f);
+    child->SetGlobalPosition({80, 60});
+    EXPECT_TRUE(child->GetPosition().IsEqualApprox({20, 10}));
+}
+
+}  // namespace
