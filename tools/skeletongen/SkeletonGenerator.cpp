@@ -1,0 +1,205 @@
+#include "SkeletonGenerator.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Vector2.h"
+
+namespace {
+
+using nlohmann::json;
+using Out = nlohmann::ordered_json;
+
+constexpr int kEllipseSides = 16;
+constexpr float kOutlineWidth = 2.0f;
+
+// Runs `read`, turning a JSON access error into one that names the item.
+template <class Read>
+Out ForItem(const std::string& item, Read read) {
+    try {
+        return read();
+    } catch (const json::exception& error) {
+        throw std::runtime_error(item + ": " + error.what());
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(item + ": " + error.what());
+    }
+}
+
+engine::Color ParseColor(const json& value) {
+    std::optional<engine::Color> color = engine::Color::FromHex(value.get<std::string>());
+    if (!color)
+        throw std::runtime_error("colour " + value.dump() + " is not \"#rrggbb\"");
+    return *color;
+}
+
+std::string Hex(engine::Color color) {
+    char text[10];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", color.R8(), color.G8(), color.B8(),
+                  color.A8());
+    return text;
+}
+
+// Four decimals are plenty for placeholder art and keep the files readable.
+double Tidy(double value) {
+    return std::round(value * 1e4) / 1e4 + 0.0;
+}  // no "-0"
+
+engine::Vector2 Pair(const json& value) {
+    return {value.at(0).get<float>(), value.at(1).get<float>()};
+}
+
+std::vector<engine::Vector2> Outline(const json& shape) {
+    const std::string kind = shape.at("shape").get<std::string>();
+    if (kind == "polygon") {
+        std::vector<engine::Vector2> points;
+        for (const json& point : shape.at("points"))
+            points.push_back(Pair(point));
+        return points;
+    }
+    if (kind != "rect" && kind != "ellipse") {
+        throw std::runtime_error("unknown shape '" + kind + "' (rect, ellipse or polygon)");
+    }
+    const engine::Vector2 half = Pair(shape.at("size")) * 0.5f;
+    const engine::Vector2 at = shape.contains("at") ? Pair(shape["at"]) : engine::Vector2{};
+    if (kind == "rect") {
+        return {at + engine::Vector2{-half.x, -half.y}, at + engine::Vector2{half.x, -half.y},
+                at + engine::Vector2{half.x, half.y}, at + engine::Vector2{-half.x, half.y}};
+    }
+    std::vector<engine::Vector2> points;
+    for (int i = 0; i < kEllipseSides; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * i / kEllipseSides;
+        points.push_back(at + engine::Vector2{std::cos(angle) * half.x, std::sin(angle) * half.y});
+    }
+    return points;
+}
+
+}  // namespace
+
+Out SkeletonGenerator::Generate(const json& description) {
+    Out skeleton = {{"type", "SkeletonData"}};
+    skeleton["bones"] = Bones(description.at("bones"));
+    skeleton["slots"] = Slots(description.at("slots"));
+    skeleton["skins"] = Skins(description.at("skins"));
+    Out animations = Out::object();
+    const json clips = description.value("clips", json::object());
+    for (const auto& [name, clip] : clips.items()) {
+        animations[name] = ForItem("clip '" + name + "'", [&] { return Clip(clip); });
+    }
+    skeleton["animations"] = animations;
+    return skeleton;
+}
+
+Out SkeletonGenerator::Bones(const json& bones) {
+    Out out = Out::array();
+    for (std::size_t i = 0; i < bones.size(); ++i) {
+        out.push_back(ForItem("bones[" + std::to_string(i) + "]", [&] {
+            const json& bone = bones[i];
+            Out made = {{"name", bone.at("name")}};
+            if (bone.contains("parent"))
+                made["parent"] = bone["parent"];
+            if (bone.contains("at")) {
+                const engine::Vector2 at = Pair(bone["at"]);
+                made["x"] = Tidy(at.x);
+                made["y"] = Tidy(at.y);
+            }
+            if (bone.contains("rotation"))
+                made["rotation"] = bone["rotation"];
+            return made;
+        }));
+    }
+    return out;
+}
+
+Out SkeletonGenerator::Slots(const json& slots) {
+    Out out = Out::array();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        out.push_back(ForItem("slots[" + std::to_string(i) + "]", [&] {
+            const std::string name = slots[i].at(0).get<std::string>();
+            return Out{{"name", name}, {"bone", slots[i].at(1)}, {"attachment", name}};
+        }));
+    }
+    return out;
+}
+
+Out SkeletonGenerator::Skins(const json& skins) {
+    Out out = Out::object();
+    for (const auto& [skinName, slots] : skins.items()) {
+        Out skin = Out::object();
+        for (const auto& [slotName, shape] : slots.items()) {
+            const std::string item = "skin '" + skinName + "' slot '" + slotName + "'";
+            skin[slotName] = {{slotName, ForItem(item, [&] { return Shape(shape); })}};
+        }
+        out[skinName] = skin;
+    }
+    return out;
+}
+
+Out SkeletonGenerator::Shape(const json& shape) {
+    const engine::Color fill = ParseColor(shape.at("color"));
+    Out vertices = Out::array();
+    for (const engine::Vector2& point : Outline(shape))
+        vertices.push_back({Tidy(point.x), Tidy(point.y)});
+    const engine::Color outline{fill.r * 0.5f, fill.g * 0.5f, fill.b * 0.5f, fill.a};
+    Out made = {{"type", "polygon"},
+                {"vertices", vertices},
+                {"color", Hex(fill)},
+                {"outline", Hex(outline)},
+                {"outlineWidth", kOutlineWidth}};
+    if (shape.contains("label")) {
+        const float luminance = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
+        made["label"] = {{"text", shape["label"]},
+                         {"size", shape.value("labelSize", 12)},
+                         {"color", luminance > 0.5f ? "#000000" : "#ffffff"}};
+    }
+    return made;
+}
+
+Out SkeletonGenerator::Clip(const json& clip) {
+    const double duration = clip.at("duration").get<double>();
+    Out bones = Out::object();
+    for (const char* kind : {"rotate", "translate", "scale"}) {
+        const json keyed = clip.value(kind, json::object());
+        for (const auto& [bone, values] : keyed.items()) {
+            bones[bone][kind] = SpreadKeys(values, duration, kind);
+        }
+    }
+    if (clip.contains("rootMotion")) {
+        const json& motion = clip["rootMotion"];
+        const std::string bone = motion.at("bone").get<std::string>();
+        if (bones.contains(bone) && bones[bone].contains("translate")) {
+            throw std::runtime_error("root motion bone '" + bone + "' also has translate keys");
+        }
+        const engine::Vector2 distance = Pair(motion.at("distance"));
+        bones[bone]["translate"] = {
+            {{"time", 0.0}, {"x", 0.0}, {"y", 0.0}},
+            {{"time", duration}, {"x", Tidy(distance.x)}, {"y", Tidy(distance.y)}}};
+    }
+    Out made = {{"duration", duration}, {"bones", bones}};
+    if (clip.contains("events"))
+        made["events"] = clip["events"];
+    return made;
+}
+
+Out SkeletonGenerator::SpreadKeys(const json& values, double duration, const char* kind) {
+    Out keys = Out::array();
+    const std::size_t count = values.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const double share = count > 1 ? static_cast<double>(i) / (count - 1) : 0.0;
+        const double time = Tidy(duration * share);
+        Out key = {{"time", time}};
+        if (std::string(kind) == "rotate") {
+            key["angle"] = values[i].get<double>();
+        } else {
+            const engine::Vector2 value = Pair(values[i]);
+            key["x"] = Tidy(value.x);
+            key["y"] = Tidy(value.y);
+        }
+        keys.push_back(key);
+    }
+    return keys;
+}

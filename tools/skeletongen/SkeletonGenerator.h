@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+// Expands a compact skeleton description into a skeleton file of our format
+// (skeleton/README.md). The description:
+//
+//   "bones":  [{"name", "parent"?, "at"?: [x, y], "rotation"?: degrees}], parents first
+//   "slots":  [[slot, bone], ...] in draw order; a slot's setup attachment has its name
+//   "skins":  {skin: {slot: shape}}, shape = {"shape": "rect" | "ellipse" | "polygon",
+//             "size"?: [w, h], "at"?: [x, y] (centre), "points"?: [[x, y], ...] (polygon),
+//             "color": "#rrggbb", "label"?: text, "labelSize"?: px}; every shape gets a
+//             darker outline and its label in black or white, whichever reads better
+//   "clips":  {clip: {"duration": s, "rotate"?: {bone: [degrees...]},
+//             "translate"?: {bone: [[x, y]...]}, "scale"?: {bone: [[x, y]...]},
+//             "rootMotion"?: {"bone", "distance": [x, y]}, "events"?: [{"time", "name",
+//             "int"?, "float"?, "string"?}]}}; values are spread evenly over the clip, so a
+//             loop whose last value equals its first wraps smoothly. Root motion moves the
+//             bone linearly by `distance` over the clip.
+class SkeletonGenerator {
+public:
+    // Throws std::runtime_error naming the item when the description is malformed.
+    static nlohmann::ordered_json Generate(const nlohmann::json& description);
+
+private:
+    static nlohmann::ordered_json Bones(const nlohmann::json& bones);
+    static nlohmann::ordered_json Slots(const nlohmann::json& slots);
+    static nlohmann::ordered_json Skins(const nlohmann::json& skins);
+    static nlohmann::ordered_json Shape(const nlohmann::json& shape);
+    static nlohmann::ordered_json Clip(const nlohmann::json& clip);
+    static nlohmann::ordered_json SpreadKeys(const nlohmann::json& values, double duration,
+                                             const char* kind);
+};
