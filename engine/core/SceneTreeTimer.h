@@ -4,6 +4,7 @@
 
 #include "engine/core/Signal.h"
 #include "engine/core/SignalAwaiter.h"
+#include "engine/core/TimeTolerance.h"
 
 namespace engine {
 
@@ -23,7 +24,7 @@ private:
     // Returns true once it has fired.
     bool Step(double delta) {
         timeLeft_ -= delta;
-        if (timeLeft_ > 0.0) return false;
+        if (timeLeft_ > kTimeTolerance) return false;
         fired_ = true;
         timeout.Emit();
         return true;
