@@ -200,6 +200,9 @@ void Node::PropagateExitTree() {
 }
 
 void Node::PropagateProcess(double delta, bool physics, bool parentCanProcess) {
+    // A node that left the tree during this pass (a pooled node pushing itself back) takes
+    // its children with it; they must not run outside the tree.
+    if (!tree_) return;
     bool canProcess = processMode_ == ProcessMode::Always ||
                       (processMode_ == ProcessMode::Pausable ? !tree_->IsPaused() : parentCanProcess);
     if (processing_ && canProcess) {

@@ -1,0 +1,127 @@
+#include "engine/core/ResourceLoader.h"
+
+#include <iostream>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/core/JsonReader.h"
+#include "engine/core/JsonWriter.h"
+
+namespace engine {
+
+namespace {
+
+// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says where.
+std::string_view WithoutExceptionId(std::string_view message) {
+    const std::size_t end = message.find("] ");
+    return end == std::string_view::npos ? message : message.substr(end + 2);
+}
+
+}  // namespace
+
+ResourceLoader::ResourceLoader()
+    : onError_([](const std::string& message) { std::cerr << message << '\n'; }) {}
+
+std::shared_ptr<Resource> ResourceLoader::LoadOfKind(std::string_view path,
+                                                     const ResourceKind& kind) {
+    lastError_.clear();
+    std::string error;
+    std::shared_ptr<Resource> resource = LoadShared(path, error);
+    if (resource && !kind.matches(*resource)) {
+        error = resource->GetPath() + ": type: expected a " + std::string(kind.name) + ", got '" +
+                std::string(resource->TypeName()) + "'";
+        resource = nullptr;
+    }
+    if (!resource)
+        Report(std::move(error));
+    return resource;
+}
+
+std::shared_ptr<Resource> ResourceLoader::LoadShared(std::string_view path, std::string& error) {
+    // Cache keys are normal forms, so a path already in normal form needs no resolving.
+    if (auto it = cache_.find(path); it != cache_.end())
+        return it->second;
+    const PathPolicy::Result file = paths_.Resolve(path);
+    if (!file) {
+        error = file.error;
+        return nullptr;
+    }
+    if (auto it = cache_.find(file.relative); it != cache_.end())
+        return it->second;
+    if (loading_.contains(file.relative)) {
+        error = file.relative + ": circular reference";
+        return nullptr;
+    }
+    loading_.insert(file.relative);
+    std::shared_ptr<Resource> resource = Parse(file, error);
+    loading_.erase(file.relative);
+    if (!resource)
+        return nullptr;
+    resource->SetPath(file.relative);
+    cache_.emplace(file.relative, resource);
+    return resource;
+}
+
+std::shared_ptr<Resource> ResourceLoader::Parse(const PathPolicy::Result& file,
+                                                std::string& error) {
+    std::string text;
+    if (!AtomicFile::Read(file.full, text, error))
+        return nullptr;
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        error = file.relative + ": " + std::string(WithoutExceptionId(e.what()));
+        return nullptr;
+    }
+    if (!document.is_object()) {
+        error = file.relative + ": expected an object with a \"type\"";
+        return nullptr;
+    }
+    JsonReader::Context context{*this, file.relative, {}};
+    const JsonReader reader(document, context, {});
+    std::shared_ptr<Resource> resource =
+        reader.BuildObject(document, {}, ResourceKind::Of<Resource>());
+    if (!resource)
+        error = std::move(context.error);
+    return resource;
+}
+
+bool ResourceLoader::Save(const std::shared_ptr<Resource>& resource, std::string_view path) {
+    lastError_.clear();
+    const PathPolicy::Result file = paths_.Resolve(path);
+    if (!file) {
+        Report(file.error);
+        return false;
+    }
+    if (!resource) {
+        Report(file.relative + ": nothing to save");
+        return false;
+    }
+    // Text that is not valid UTF-8 is replaced rather than allowed to throw.
+    const std::string text = JsonWriter::Document(*resource).dump(
+                                 2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) +
+                             "\n";
+    std::string error;
+    if (!AtomicFile::Write(file.full, text, error)) {
+        Report(std::move(error));
+        return false;
+    }
+    if (auto old = cache_.find(resource->GetPath());
+        old != cache_.end() && old->second == resource) {
+        cache_.erase(old);
+    }
+    resource->SetPath(file.relative);
+    cache_.insert_or_assign(file.relative, resource);
+    return true;
+}
+
+void ResourceLoader::Report(std::string message) {
+    lastError_ = std::move(message);
+    if (onError_)
+        onError_(lastError_);
+}
+
+}  // namespace engine
