@@ -1,15 +1,136 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/core/PlacedShape.h"
+#include "engine/core/Rect2.h"
+
 namespace engine {
 
 class Area2D;
 
 // Finds overlapping areas after every physics pass and emits their entered/exited signals.
+//
+// Broad phase: a uniform grid of 128 px cells, hashed, so coordinates are unbounded; an area
+// too big for the grid is tested against every other. All buffers are kept between steps, so
+// a steady state allocates nothing.
+//
+// Events: each step compares the detected pairs (detector, other) with those of the previous
+// step and emits, per pair, at most one signal on the detector: first every areaExited, then
+// every areaEntered, each group sorted by (detector, other) registration order. Handlers may
+// move, add, remove or free areas: an event whose detector or other has left the world by the
+// time its turn comes is dropped.
+//
+// An area that leaves the world (leaves the tree, is freed, goes back to its pool) emits
+// areaExited at once, while it is still alive, on every area that had been told it entered;
+// the leaving area itself is told nothing.
 class PhysicsWorld {
 public:
-    void Add(Area2D* /*area*/) {}
-    void Remove(Area2D* /*area*/) {}
-    void Step() {}
+    static constexpr float kCellSize = 128.0f;
+
+    PhysicsWorld() = default;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void Add(Area2D* area);
+    void Remove(Area2D* area);
+    void Step();
+
+    std::size_t GetAreaCount() const { return slots_.size() - holes_; }
+    // Fresh queries against the current positions, for Area2D; `out` is replaced.
+    void QueryOverlapping(const Area2D& detector, std::vector<Area2D*>& out) const;
+    bool TestOverlap(const Area2D& detector, const Area2D& other) const;
+
+private:
+    struct Slot {
+        Area2D* area;
+        std::uint64_t seq;
+    };
+    struct Contact {
+        std::uint64_t detectorSeq;
+        std::uint64_t otherSeq;
+        Area2D* detector;
+        Area2D* other;
+    };
+    struct Event {
+        Contact contact;
+        bool entered;
+    };
+    // An area as this step sees it.
+    struct Proxy {
+        Area2D* area;
+        std::uint64_t seq;
+        std::uint32_t shapeBegin;
+        std::uint32_t shapeEnd;
+        // Mask and layer with the monitoring flags folded in.
+        std::uint32_t mask;
+        std::uint32_t layer;
+        Rect2 bounds;
+        int cellX0, cellY0, cellX1, cellY1;
+        bool large;
+    };
+    // One cell an area covers, with what the pair loop reads, so it reads no proxy.
+    struct CellEntry {
+        float minX, minY, maxX, maxY;
+        int cellX, cellY;
+        // The area's first cell, to test each pair in the first cell the two share.
+        int firstCellX, firstCellY;
+        std::uint32_t mask;
+        std::uint32_t layer;
+        std::uint32_t proxy;
+    };
+
+    bool IsRegistered(std::uint64_t seq) const;
+    void CompactSlots();
+    void BuildProxies();
+    void FillGrid();
+    void FindContacts();
+    void TestPair(std::uint32_t first, std::uint32_t second);
+    void SortContacts();
+    void CollectEvents();
+    void EmitEvents();
+    void DetachContacts(std::uint64_t seq, std::vector<Contact>& watchers);
+    void BuildByOther();
+    bool HasPendingEnter(const Contact& contact) const;
+
+    std::vector<Slot> slots_;
+    std::size_t holes_ = 0;
+    std::uint64_t nextSeq_ = 1;
+
+    std::vector<Proxy> proxies_;
+    std::vector<PlacedShape> shapes_;
+    std::vector<std::uint32_t> largeProxies_;
+    // Proxies by left edge: the grid gets them in this order, so each bucket is sorted too.
+    std::vector<std::pair<float, std::uint32_t>> sweepOrder_;
+    std::vector<CellEntry> entries_;
+    std::vector<CellEntry> sortedEntries_;
+    std::vector<std::uint32_t> bucketStart_;
+    std::vector<std::uint32_t> bucketFill_;
+    int bucketBits_ = 0;
+
+    // (detector, other) proxy indices of this step's overlaps, in the order found.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> found_;
+    std::vector<std::uint32_t> contactStart_;
+    std::vector<std::uint32_t> contactFill_;
+
+    // Pairs as the signals have told them: entered and not yet exited, sorted by (detector,
+    // other); a pair whose area left has a null detector until the next step drops it.
+    std::vector<Contact> reported_;
+    // Indices into reported_ sorted by other, for removals.
+    std::vector<std::uint32_t> byOther_;
+    bool byOtherFresh_ = false;
+    std::vector<Contact> current_;
+    std::vector<Event> events_;
+    std::vector<Event> enterEvents_;
+    // Events before this index have been emitted (or dropped).
+    std::size_t emitCursor_ = 0;
+    std::vector<Contact> spareWatchers_;
+
+    mutable std::vector<PlacedShape> queryShapes_;
+    mutable std::vector<PlacedShape> otherShapes_;
 };
 
 }  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/core/Area2D.h"
+
+#include "engine/core/SceneTree.h"
+
+namespace engine {
+
+CollisionShape* Area2D::AddShape(std::unique_ptr<CollisionShape> shape) {
+    CollisionShape* raw = shape.get();
+    if (raw)
+        shapes_.push_back(std::move(shape));
+    return raw;
+}
+
+CollisionShape* Area2D::GetShape(std::size_t index) const {
+    return index < shapes_.size() ? shapes_[index].get() : nullptr;
+}
+
+void Area2D::PlaceShapes(std::vector<PlacedShape>& out) const {
+    const Transform2D transform = GetGlobalTransform();
+    for (const auto& shape : shapes_)
+        out.push_back(shape->Place(transform));
+}
+
+bool Area2D::CanDetect(const Area2D& other) const {
+    return &other != this && monitoring_ && other.monitorable_ && (mask_ & other.layer_) != 0;
+}
+
+std::vector<Area2D*> Area2D::GetOverlappingAreas() const {
+    std::vector<Area2D*> areas;
+    GetOverlappingAreas(areas);
+    return areas;
+}
+
+void Area2D::GetOverlappingAreas(std::vector<Area2D*>& out) const {
+    if (SceneTree* tree = GetTree()) {
+        tree->GetPhysics().QueryOverlapping(*this, out);
+    } else {
+        out.clear();
+    }
+}
+
+bool Area2D::OverlapsArea(const Area2D* other) const {
+    SceneTree* tree = GetTree();
+    return tree && other && tree->GetPhysics().TestOverlap(*this, *other);
+}
+
+void Area2D::EnterTree() {
+    GetTree()->GetPhysics().Add(this);
+}
+
+void Area2D::ExitTree() {
+    GetTree()->GetPhysics().Remove(this);
+}
+
+}  // namespace engine

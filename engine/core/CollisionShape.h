@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/PlacedShape.h"
+#include "engine/core/Transform2D.h"
+#include "engine/core/Vector2.h"
+
+namespace engine {
+
+// One shape of an Area2D, at an offset in the area's local space. The area owns its shapes;
+// they are plain values, not nodes.
+class CollisionShape {
+public:
+    explicit CollisionShape(Vector2 offset = {}) : offset_(offset) {}
+    virtual ~CollisionShape() = default;
+
+    Vector2 GetOffset() const { return offset_; }
+    void SetOffset(Vector2 offset) { offset_ = offset; }
+
+    // The shape carried by `transform` from the area's local space into world space.
+    virtual PlacedShape Place(const Transform2D& transform) const = 0;
+
+private:
+    Vector2 offset_;
+};
+
+}  // namespace engine

@@ -1,0 +1,380 @@
+#include "engine/core/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "engine/core/Area2D.h"
+
+namespace engine {
+
+namespace {
+
+// An area covering more cells than this is kept out of the grid and tested against all others.
+constexpr std::int64_t kMaxCellsPerArea = 64;
+constexpr int kMinBucketBits = 6;
+
+int CellIndex(float coordinate) {
+    // Far beyond any playfield, yet still exact in a float and safe to convert.
+    constexpr float kLimit = 1 << 24;
+    return static_cast<int>(
+        std::clamp(std::floor(coordinate / PhysicsWorld::kCellSize), -kLimit, kLimit));
+}
+
+bool IsFinite(const Rect2& r) {
+    return std::isfinite(r.position.x) && std::isfinite(r.position.y) && std::isfinite(r.size.x) &&
+           std::isfinite(r.size.y);
+}
+
+bool AnyOverlap(std::span<const PlacedShape> a, std::span<const PlacedShape> b) {
+    for (const PlacedShape& shapeA : a) {
+        for (const PlacedShape& shapeB : b) {
+            if (shapeA.Overlaps(shapeB))
+                return true;
+        }
+    }
+    return false;
+}
+
+constexpr auto BySeq = [](const auto& a, const auto& b) {
+    return a.detectorSeq != b.detectorSeq ? a.detectorSeq < b.detectorSeq : a.otherSeq < b.otherSeq;
+};
+
+}  // namespace
+
+void PhysicsWorld::Add(Area2D* area) {
+    if (!area || area->physicsSeq_ != 0)
+        return;
+    area->physicsSeq_ = nextSeq_++;
+    slots_.push_back({area, area->physicsSeq_});
+}
+
+void PhysicsWorld::Remove(Area2D* area) {
+    if (!area || area->physicsSeq_ == 0)
+        return;
+    const std::uint64_t seq = area->physicsSeq_;
+    area->physicsSeq_ = 0;
+    auto slot = std::lower_bound(slots_.begin(), slots_.end(), seq,
+                                 [](const Slot& s, std::uint64_t value) { return s.seq < value; });
+    slot->area = nullptr;
+    ++holes_;
+
+    // Taken from a spare so that a handler removing more areas gets a buffer of its own.
+    std::vector<Contact> watchers = std::move(spareWatchers_);
+    watchers.clear();
+    DetachContacts(seq, watchers);
+    for (const Contact& watcher : watchers) {
+        if (IsRegistered(watcher.detectorSeq))
+            watcher.detector->areaExited.Emit(area);
+    }
+    watchers.clear();
+    spareWatchers_ = std::move(watchers);
+}
+
+// Drops the reported pairs of the area `seq` (marked dead rather than erased, so removing many
+// areas stays cheap) and collects the areas that, as far as their signals have told them,
+// overlap it: reported pairs whose entered still waits in this step's events do not count,
+// pairs whose exited still waits do.
+void PhysicsWorld::DetachContacts(std::uint64_t seq, std::vector<Contact>& watchers) {
+    const auto [detectsFrom, detectsTo] = std::equal_range(
+        reported_.begin(), reported_.end(), Contact{seq, 0, nullptr, nullptr},
+        [](const Contact& a, const Contact& b) { return a.detectorSeq < b.detectorSeq; });
+    for (auto it = detectsFrom; it != detectsTo; ++it)
+        it->detector = nullptr;
+
+    if (!byOtherFresh_)
+        BuildByOther();
+    const auto seenFrom = std::lower_bound(byOther_.begin(), byOther_.end(), seq,
+                                           [this](std::uint32_t index, std::uint64_t value) {
+                                               return reported_[index].otherSeq < value;
+                                           });
+    const auto seenTo = std::upper_bound(seenFrom, byOther_.end(), seq,
+                                         [this](std::uint64_t value, std::uint32_t index) {
+                                             return value < reported_[index].otherSeq;
+                                         });
+    for (auto it = seenFrom; it != seenTo; ++it) {
+        Contact& c = reported_[*it];
+        if (!c.detector)
+            continue;
+        if (!HasPendingEnter(c))
+            watchers.push_back(c);
+        c.detector = nullptr;
+    }
+    for (std::size_t i = emitCursor_; i < events_.size(); ++i) {
+        const Event& e = events_[i];
+        if (!e.entered && e.contact.otherSeq == seq)
+            watchers.push_back(e.contact);
+    }
+    std::sort(watchers.begin(), watchers.end(), BySeq);
+}
+
+// Built on the first removal after a step, so steps without removals never pay for it.
+void PhysicsWorld::BuildByOther() {
+    byOther_.resize(reported_.size());
+    for (std::uint32_t i = 0; i < byOther_.size(); ++i)
+        byOther_[i] = i;
+    std::stable_sort(byOther_.begin(), byOther_.end(), [this](std::uint32_t a, std::uint32_t b) {
+        return reported_[a].otherSeq < reported_[b].otherSeq;
+    });
+    byOtherFresh_ = true;
+}
+
+bool PhysicsWorld::HasPendingEnter(const Contact& contact) const {
+    for (std::size_t i = emitCursor_; i < events_.size(); ++i) {
+        const Event& e = events_[i];
+        if (e.entered && e.contact.detectorSeq == contact.detectorSeq &&
+            e.contact.otherSeq == contact.otherSeq) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PhysicsWorld::IsRegistered(std::uint64_t seq) const {
+    auto slot = std::lower_bound(slots_.begin(), slots_.end(), seq,
+                                 [](const Slot& s, std::uint64_t value) { return s.seq < value; });
+    return slot != slots_.end() && slot->seq == seq && slot->area != nullptr;
+}
+
+void PhysicsWorld::Step() {
+    CompactSlots();
+    BuildProxies();
+    FillGrid();
+    FindContacts();
+    CollectEvents();
+    EmitEvents();
+}
+
+void PhysicsWorld::CompactSlots() {
+    if (holes_ == 0)
+        return;
+    std::erase_if(slots_, [](const Slot& s) { return s.area == nullptr; });
+    holes_ = 0;
+}
+
+void PhysicsWorld::BuildProxies() {
+    proxies_.clear();
+    shapes_.clear();
+    largeProxies_.clear();
+    for (const Slot& slot : slots_) {
+        const Area2D& area = *slot.area;
+        const std::uint32_t mask = area.monitoring_ ? area.mask_ : 0u;
+        const std::uint32_t layer = area.monitorable_ ? area.layer_ : 0u;
+        if (mask == 0 && layer == 0)
+            continue;
+        const auto begin = static_cast<std::uint32_t>(shapes_.size());
+        area.PlaceShapes(shapes_);
+        const auto end = static_cast<std::uint32_t>(shapes_.size());
+        if (begin == end)
+            continue;
+        Rect2 bounds = shapes_[begin].Bounds();
+        for (std::uint32_t i = begin + 1; i < end; ++i)
+            bounds = bounds.Merge(shapes_[i].Bounds());
+        // A broken transform (NaN, infinity) overlaps nothing rather than poisoning the grid.
+        if (!IsFinite(bounds)) {
+            shapes_.resize(begin);
+            continue;
+        }
+        Proxy proxy{.area = slot.area,
+                    .seq = slot.seq,
+                    .shapeBegin = begin,
+                    .shapeEnd = end,
+                    .mask = mask,
+                    .layer = layer,
+                    .bounds = bounds,
+                    .cellX0 = CellIndex(bounds.position.x),
+                    .cellY0 = CellIndex(bounds.position.y),
+                    .cellX1 = CellIndex(bounds.End().x),
+                    .cellY1 = CellIndex(bounds.End().y),
+                    .large = false};
+        const std::int64_t cells = std::int64_t{proxy.cellX1 - proxy.cellX0 + 1} *
+                                   std::int64_t{proxy.cellY1 - proxy.cellY0 + 1};
+        proxy.large = cells > kMaxCellsPerArea;
+        if (proxy.large)
+            largeProxies_.push_back(static_cast<std::uint32_t>(proxies_.size()));
+        proxies_.push_back(proxy);
+    }
+}
+
+// Buckets the grid cells by hash with a counting sort, which keeps the insertion order: the
+// entries of a bucket stay sorted by left edge.
+void PhysicsWorld::FillGrid() {
+    sweepOrder_.clear();
+    for (std::uint32_t i = 0; i < proxies_.size(); ++i) {
+        if (!proxies_[i].large)
+            sweepOrder_.emplace_back(proxies_[i].bounds.position.x, i);
+    }
+    std::sort(sweepOrder_.begin(), sweepOrder_.end());
+    entries_.clear();
+    for (const auto& [left, index] : sweepOrder_) {
+        const Proxy& p = proxies_[index];
+        const Vector2 end = p.bounds.End();
+        for (int y = p.cellY0; y <= p.cellY1; ++y) {
+            for (int x = p.cellX0; x <= p.cellX1; ++x) {
+                entries_.push_back({left, p.bounds.position.y, end.x, end.y, x, y, p.cellX0,
+                                    p.cellY0, p.mask, p.layer, index});
+            }
+        }
+    }
+    bucketBits_ = kMinBucketBits;
+    while ((std::size_t{1} << bucketBits_) < entries_.size() * 2)
+        ++bucketBits_;
+    const std::size_t bucketCount = std::size_t{1} << bucketBits_;
+    const auto bucketOf = [bits = bucketBits_](const CellEntry& e) {
+        const std::uint64_t key = (std::uint64_t{static_cast<std::uint32_t>(e.cellX)} << 32) |
+                                  static_cast<std::uint32_t>(e.cellY);
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
+    };
+    bucketStart_.assign(bucketCount + 1, 0);
+    for (const CellEntry& e : entries_)
+        ++bucketStart_[bucketOf(e) + 1];
+    for (std::size_t b = 0; b < bucketCount; ++b)
+        bucketStart_[b + 1] += bucketStart_[b];
+    bucketFill_.assign(bucketStart_.begin(), bucketStart_.end() - 1);
+    sortedEntries_.resize(entries_.size());
+    for (const CellEntry& e : entries_)
+        sortedEntries_[bucketFill_[bucketOf(e)]++] = e;
+}
+
+void PhysicsWorld::FindContacts() {
+    found_.clear();
+    const std::size_t bucketCount = bucketStart_.size() - 1;
+    for (std::size_t b = 0; b < bucketCount; ++b) {
+        const std::uint32_t end = bucketStart_[b + 1];
+        for (std::uint32_t i = bucketStart_[b]; i < end; ++i) {
+            const CellEntry& first = sortedEntries_[i];
+            for (std::uint32_t j = i + 1; j < end; ++j) {
+                const CellEntry& second = sortedEntries_[j];
+                // Sorted by left edge: nothing further on reaches this one.
+                if (second.minX >= first.maxX)
+                    break;
+                if (first.cellX != second.cellX || first.cellY != second.cellY)
+                    continue;
+                if (((first.mask & second.layer) | (second.mask & first.layer)) == 0)
+                    continue;
+                if (second.minY >= first.maxY || first.minY >= second.maxY)
+                    continue;
+                // Two areas share a run of cells; only the first shared cell tests them.
+                if (first.cellX != std::max(first.firstCellX, second.firstCellX) ||
+                    first.cellY != std::max(first.firstCellY, second.firstCellY)) {
+                    continue;
+                }
+                TestPair(first.proxy, second.proxy);
+            }
+        }
+    }
+    for (std::uint32_t large : largeProxies_) {
+        for (std::uint32_t k = 0; k < proxies_.size(); ++k) {
+            if (k == large || (proxies_[k].large && k < large))
+                continue;
+            TestPair(large, k);
+        }
+    }
+    SortContacts();
+}
+
+void PhysicsWorld::TestPair(std::uint32_t first, std::uint32_t second) {
+    const Proxy& a = proxies_[first];
+    const Proxy& b = proxies_[second];
+    const bool aSeesB = (a.mask & b.layer) != 0;
+    const bool bSeesA = (b.mask & a.layer) != 0;
+    if (!aSeesB && !bSeesA)
+        return;
+    if (!a.bounds.Intersects(b.bounds))
+        return;
+    const std::span<const PlacedShape> shapes(shapes_);
+    if (!AnyOverlap(shapes.subspan(a.shapeBegin, a.shapeEnd - a.shapeBegin),
+                    shapes.subspan(b.shapeBegin, b.shapeEnd - b.shapeBegin))) {
+        return;
+    }
+    if (aSeesB)
+        found_.emplace_back(first, second);
+    if (bSeesA)
+        found_.emplace_back(second, first);
+}
+
+// Proxies are in registration order, so a counting sort by detector and a short sort of each
+// detector's few others give (detector, other) order without sorting all pairs.
+void PhysicsWorld::SortContacts() {
+    contactStart_.assign(proxies_.size() + 1, 0);
+    for (const auto& [detector, other] : found_)
+        ++contactStart_[detector + 1];
+    for (std::size_t p = 0; p < proxies_.size(); ++p)
+        contactStart_[p + 1] += contactStart_[p];
+    contactFill_.assign(contactStart_.begin(), contactStart_.end() - 1);
+    current_.resize(found_.size());
+    for (const auto& [detector, other] : found_) {
+        const Proxy& d = proxies_[detector];
+        const Proxy& o = proxies_[other];
+        current_[contactFill_[detector]++] = {d.seq, o.seq, d.area, o.area};
+    }
+    for (std::size_t p = 0; p < proxies_.size(); ++p) {
+        std::sort(current_.begin() + contactStart_[p], current_.begin() + contactStart_[p + 1],
+                  [](const Contact& a, const Contact& b) { return a.otherSeq < b.otherSeq; });
+    }
+}
+
+void PhysicsWorld::CollectEvents() {
+    events_.clear();
+    enterEvents_.clear();
+    std::size_t i = 0, j = 0;
+    while (i < reported_.size() || j < current_.size()) {
+        if (i < reported_.size() && !reported_[i].detector) {
+            ++i;  // dropped when its area left
+        } else if (j == current_.size() ||
+                   (i < reported_.size() && BySeq(reported_[i], current_[j]))) {
+            events_.push_back({reported_[i++], false});
+        } else if (i == reported_.size() || BySeq(current_[j], reported_[i])) {
+            enterEvents_.push_back({current_[j++], true});
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    events_.insert(events_.end(), enterEvents_.begin(), enterEvents_.end());
+    reported_.swap(current_);
+    byOtherFresh_ = false;
+}
+
+void PhysicsWorld::EmitEvents() {
+    for (std::size_t i = 0; i < events_.size(); ++i) {
+        emitCursor_ = i + 1;
+        const Contact c = events_[i].contact;
+        if (!IsRegistered(c.detectorSeq) || !IsRegistered(c.otherSeq))
+            continue;
+        Signal<Area2D*>& signal =
+            events_[i].entered ? c.detector->areaEntered : c.detector->areaExited;
+        signal.Emit(c.other);
+    }
+    events_.clear();
+    emitCursor_ = 0;
+}
+
+void PhysicsWorld::QueryOverlapping(const Area2D& detector, std::vector<Area2D*>& out) const {
+    out.clear();
+    if (detector.physicsSeq_ == 0)
+        return;
+    queryShapes_.clear();
+    detector.PlaceShapes(queryShapes_);
+    for (const Slot& slot : slots_) {
+        if (!slot.area || !detector.CanDetect(*slot.area))
+            continue;
+        otherShapes_.clear();
+        slot.area->PlaceShapes(otherShapes_);
+        if (AnyOverlap(queryShapes_, otherShapes_))
+            out.push_back(slot.area);
+    }
+}
+
+bool PhysicsWorld::TestOverlap(const Area2D& detector, const Area2D& other) const {
+    if (detector.physicsSeq_ == 0 || other.physicsSeq_ == 0 || !detector.CanDetect(other)) {
+        return false;
+    }
+    queryShapes_.clear();
+    detector.PlaceShapes(queryShapes_);
+    otherShapes_.clear();
+    other.PlaceShapes(otherShapes_);
+    return AnyOverlap(queryShapes_, otherShapes_);
+}
+
+}  // namespace engine
