@@ -17,11 +17,15 @@ class CanvasItem : public Node {
 public:
     using Node::Node;
 
-    void SetVisible(bool visible) { visible_ = visible; }
+    void SetVisible(bool visible) {
+        if (visible_ == visible) return;
+        visible_ = visible;
+        visibilityChanged.Emit();
+    }
     bool IsVisible() const { return visible_; }
     bool IsVisibleInTree() const;
-    void Show() { visible_ = true; }
-    void Hide() { visible_ = false; }
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
 
     void SetModulate(Color color) { modulate_ = color; }
     Color GetModulate() const { return modulate_; }
@@ -46,6 +50,9 @@ public:
 
     // Draws in canvas pixels; `toCanvas` maps this item's local space onto the canvas.
     virtual void Draw(Canvas& /*canvas*/, const Transform2D& /*toCanvas*/) {}
+
+    // Emitted when the item's own visible flag changes (containers re-lay out their children).
+    Signal<> visibilityChanged;
 
 private:
     Color modulate_;
