@@ -37,6 +37,7 @@ public:
     void SetZIndex(int z) { zIndex_ = z; }
     int GetZIndex() const { return zIndex_; }
     void SetZAsRelative(bool relative) { zAsRelative_ = relative; }
+    bool IsZRelative() const { return zAsRelative_; }
     // z index added up through relative parents.
     int GetEffectiveZ() const;
 

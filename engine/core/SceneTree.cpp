@@ -152,30 +152,33 @@ void SceneTree::Log(std::string_view event, const nlohmann::json& fields) {
     if (log_) log_->Write(frame_, time_, event, fields);
 }
 
-void SceneTree::CollectDrawables(Node* node) {
-    if (auto layer = dynamic_cast<CanvasLayer*>(node); layer && !layer->IsVisible()) return;
-    if (auto item = dynamic_cast<CanvasItem*>(node)) {
+void SceneTree::CollectDrawables(Node* node, int layer, int parentZ,
+                                 const Transform2D& parentToCanvas) {
+    int z = parentZ;
+    Transform2D toCanvas = parentToCanvas;
+    if (auto canvasLayer = dynamic_cast<CanvasLayer*>(node)) {
+        if (!canvasLayer->IsVisible()) return;
+        layer = canvasLayer->GetLayer();
+        z = 0;
+        toCanvas = canvasLayer->GetTransform();
+    } else if (auto item = dynamic_cast<CanvasItem*>(node)) {
         if (!item->IsVisible()) return;
-        drawables_.push_back(item);
+        z = item->IsZRelative() ? parentZ + item->GetZIndex() : item->GetZIndex();
+        toCanvas = parentToCanvas * item->GetTransform();
+        drawables_.push_back({item, layer, z, toCanvas});
     }
-    node->ForEachChild([this](Node* child) { CollectDrawables(child); });
+    node->ForEachChild([&](Node* child) { CollectDrawables(child, layer, z, toCanvas); });
 }
 
 void SceneTree::Draw(Canvas& canvas) {
     drawables_.clear();
-    CollectDrawables(root_.get());
+    CollectDrawables(root_.get(), 0, 0, GetCanvasTransform());
     std::stable_sort(drawables_.begin(), drawables_.end(),
-                     [](const CanvasItem* a, const CanvasItem* b) {
-                         int la = a->GetCanvasLayerIndex(), lb = b->GetCanvasLayerIndex();
-                         if (la != lb) return la < lb;
-                         return a->GetEffectiveZ() < b->GetEffectiveZ();
+                     [](const DrawEntry& a, const DrawEntry& b) {
+                         if (a.layer != b.layer) return a.layer < b.layer;
+                         return a.z < b.z;
                      });
-    const Transform2D world = GetCanvasTransform();
-    for (CanvasItem* item : drawables_) {
-        const CanvasLayer* layer = item->GetCanvasLayer();
-        Transform2D toCanvas = layer ? layer->GetTransform() : world;
-        item->Draw(canvas, toCanvas * item->GetGlobalTransform());
-    }
+    for (const DrawEntry& entry : drawables_) entry.item->Draw(canvas, entry.toCanvas);
 }
 
 }  // namespace engine

@@ -99,7 +99,14 @@ private:
     void FlushFrees();
     void ApplyPendingScene();
     void QueueFree(Node* node);
-    void CollectDrawables(Node* node);
+    // What one pass over the tree learns about an item, so sorting compares plain numbers.
+    struct DrawEntry {
+        CanvasItem* item;
+        int layer;
+        int z;
+        Transform2D toCanvas;
+    };
+    void CollectDrawables(Node* node, int layer, int parentZ, const Transform2D& parentToCanvas);
 
     struct PendingScene {
         std::unique_ptr<Node> scene;
@@ -115,7 +122,7 @@ private:
     std::vector<std::shared_ptr<SceneTreeTimer>> timers_;
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::vector<NodeRef<Node>> freeQueue_;
-    std::vector<CanvasItem*> drawables_;
+    std::vector<DrawEntry> drawables_;
     Input input_;
     GuiInput gui_;
     PhysicsWorld physics_;
