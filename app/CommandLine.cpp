@@ -1,0 +1,201 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <filesystem>
+#include <string_view>
+
+namespace app {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "'" + text + "'" at -O2.
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '\'').append(text).append(1, '\'');
+    return quoted;
+}
+
+std::optional<std::uint64_t> ParseWhole(std::string_view text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [stop, status] = std::from_chars(text.data(), end, value);
+    if (text.empty() || status != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+bool ParseRange(std::string_view option, const std::string& text, std::uint64_t low,
+                std::uint64_t high, std::string_view expected, std::uint64_t& out,
+                std::string& error) {
+    std::optional<std::uint64_t> value = ParseWhole(text);
+    if (!value || *value < low || *value > high) {
+        error = std::string(option) + " expects " + std::string(expected) + ", got " + Quoted(text);
+        return false;
+    }
+    out = *value;
+    return true;
+}
+
+bool ParseChoice(std::string_view option, const std::string& text, int& out, std::string& error) {
+    std::uint64_t value = 0;
+    if (!ParseRange(option, text, 1, 3, "1, 2 or 3", value, error))
+        return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool ParseFrame(std::string_view option, const std::string& text, std::uint64_t& out,
+                std::string& error) {
+    return ParseRange(option, text, 1, UINT64_MAX, "a whole number of at least 1", out, error);
+}
+
+bool ApplyValue(CommandLine& line, std::string_view option, const std::string& value,
+                std::string& error) {
+    if (option == "--data") {
+        line.dataDir = value;
+    } else if (option == "--user-dir") {
+        line.userDir = value;
+    } else if (option == "--scene") {
+        line.scene = value;
+    } else if (option == "--level") {
+        line.level = value;
+    } else if (option == "--difficulty") {
+        return ParseChoice(option, value, line.difficulty, error);
+    } else if (option == "--players") {
+        return ParseChoice(option, value, line.players, error);
+    } else if (option == "--debuff") {
+        line.debuffs.push_back(value);
+    } else if (option == "--frames") {
+        return ParseFrame(option, value, line.frames, error);
+    } else if (option == "--seed") {
+        std::uint64_t seed = 0;
+        if (!ParseRange(option, value, 0, UINT64_MAX, "a whole number", seed, error))
+            return false;
+        line.seed = seed;
+    } else if (option == "--input") {
+        line.inputFile = value;
+    } else if (option == "--screenshot") {
+        line.screenshotFile = value;
+    } else if (option == "--screenshot-frame") {
+        return ParseFrame(option, value, line.screenshotFrame, error);
+    } else if (option == "--log") {
+        line.logFile = value;
+    }
+    return true;
+}
+
+bool TakesValue(std::string_view option) {
+    for (std::string_view known :
+         {"--data", "--user-dir", "--scene", "--level", "--difficulty", "--players", "--debuff",
+          "--frames", "--seed", "--input", "--screenshot", "--screenshot-frame", "--log"}) {
+        if (option == known)
+            return true;
+    }
+    return false;
+}
+
+std::string DefaultDataDir() {
+#ifdef LD_DEFAULT_DATA_DIR
+    if (fs::is_directory(LD_DEFAULT_DATA_DIR))
+        return LD_DEFAULT_DATA_DIR;
+#endif
+    return "data";
+}
+
+// Resource paths stay inside the data folder: no absolute paths, no "..".
+bool CheckDataFile(std::string_view what, const std::string& path, const std::string& dataDir,
+                   std::string& error) {
+    const fs::path relative(path);
+    bool inside = !relative.empty() && !relative.is_absolute();
+    for (const fs::path& part : relative)
+        inside = inside && part != "..";
+    if (!inside) {
+        error = std::string(what) + " path " + Quoted(path) + " must be inside the data folder";
+        return false;
+    }
+    if (!fs::is_regular_file(fs::path(dataDir) / relative)) {
+        error =
+            std::string(what) + " " + Quoted(path) + " not found in data folder " + Quoted(dataDir);
+        return false;
+    }
+    return true;
+}
+
+bool CheckBattle(const CommandLine& line, bool battleOptionGiven, std::string& error) {
+    if (line.level.empty()) {
+        if (battleOptionGiven)
+            error = "--difficulty, --players and --debuff need --level";
+        return !battleOptionGiven;
+    }
+    if (!CheckDataFile("level", line.level, line.dataDir, error))
+        return false;
+    for (const std::string& debuff : line.debuffs) {
+        if (!CheckDataFile("debuff", debuff, line.dataDir, error))
+            return false;
+    }
+    return true;
+}
+
+bool CheckRun(CommandLine& line, std::string& error) {
+    if (!line.inputFile.empty() && !fs::is_regular_file(line.inputFile)) {
+        error = "input file " + Quoted(line.inputFile) + " not found";
+        return false;
+    }
+    if (line.screenshotFrame != 0 && line.screenshotFile.empty()) {
+        error = "--screenshot-frame needs --screenshot";
+        return false;
+    }
+    if (line.headless && line.frames == 0)
+        line.frames = CommandLine::kDefaultHeadlessFrames;
+    if (line.frames != 0 && line.screenshotFrame > line.frames) {
+        error = "--screenshot-frame " + std::to_string(line.screenshotFrame) +
+                " is after the last frame (" + std::to_string(line.frames) + ")";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
+                                              std::string& error) {
+    CommandLine line;
+    bool dataGiven = false;
+    bool battleOptionGiven = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (option == "--headless") {
+            line.headless = true;
+        } else if (option == "--debug") {
+            line.debug = true;
+        } else if (TakesValue(option)) {
+            if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
+                error = "option " + Quoted(option) + " needs a value";
+                return std::nullopt;
+            }
+            if (!ApplyValue(line, option, args[++i], error))
+                return std::nullopt;
+            dataGiven = dataGiven || option == "--data";
+            battleOptionGiven = battleOptionGiven || option == "--difficulty" ||
+                                option == "--players" || option == "--debuff";
+        } else {
+            error = "unknown option " + Quoted(option);
+            return std::nullopt;
+        }
+    }
+    if (!dataGiven) {
+        line.dataDir = DefaultDataDir();
+    } else if (!fs::is_directory(line.dataDir)) {
+        error = "data folder " + Quoted(line.dataDir) + " not found";
+        return std::nullopt;
+    }
+    if (!CheckBattle(line, battleOptionGiven, error) || !CheckRun(line, error)) {
+        return std::nullopt;
+    }
+    return line;
+}
+
+}  // namespace app

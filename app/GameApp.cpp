@@ -1,0 +1,153 @@
+#include "app/GameApp.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <iostream>
+
+#include "app/SceneCatalog.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/Window.h"
+
+namespace app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Without vsync (a software renderer) the loop would spin; it is held near this instead.
+constexpr double kFrameTime = 1.0 / 60.0;
+
+double SecondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+void HoldFrameRate(Clock::time_point frameStart) {
+    const double left = kFrameTime - SecondsBetween(frameStart, Clock::now());
+    if (left > 0.0)
+        SDL_Delay(static_cast<Uint32>(left * 1000.0));
+}
+
+int Fail(int status, const std::string& message) {
+    std::cerr << "lanedefence: " << message << '\n';
+    return status;
+}
+
+}  // namespace
+
+GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
+
+GameApp::~GameApp() = default;
+
+int GameApp::Run() {
+    std::string error;
+    if (!Start(error))
+        return Fail(2, error);
+    try {
+        return commandLine_.headless ? RunHeadless() : RunWindowed();
+    } catch (const std::exception& e) {
+        return Fail(1, e.what());
+    }
+}
+
+bool GameApp::Start(std::string& error) {
+    SceneCatalog::RegisterAll(tree_.GetScenes());
+    const std::string scene =
+        commandLine_.scene.empty() ? std::string(SceneCatalog::kDefault) : commandLine_.scene;
+    if (!tree_.GetScenes().Has(scene)) {
+        error = "unknown scene '" + scene + "'";
+        return false;
+    }
+    if (!commandLine_.inputFile.empty()) {
+        script_ = InputScript::Load(commandLine_.inputFile, error);
+        if (!script_)
+            return false;
+    }
+    if (!commandLine_.logFile.empty()) {
+        if (!log_.Open(commandLine_.logFile)) {
+            error = "cannot write log file '" + commandLine_.logFile + "'";
+            return false;
+        }
+        tree_.SetEventLog(&log_);
+    }
+    if (commandLine_.seed)
+        tree_.GetRandom().Seed(*commandLine_.seed);
+    tree_.SetCurrentSceneNow(tree_.GetScenes().Instantiate(scene), scene);
+    return true;
+}
+
+int GameApp::RunHeadless() {
+    while (!IsOver()) {
+        StepFrame(kHeadlessDelta);
+        if (!FinishFrame(IsOver()))
+            return 1;
+    }
+    return 0;
+}
+
+int GameApp::RunWindowed() {
+    engine::Window window("Lane Defence");
+    Clock::time_point previous = Clock::now();
+    while (!IsOver()) {
+        const Clock::time_point start = Clock::now();
+        const double delta = std::min(SecondsBetween(previous, start), kMaxFrameDelta);
+        previous = start;
+        PollWindow(window);
+        StepFrame(delta);
+        window.Render(tree_);
+        if (!FinishFrame(IsOver()))
+            return 1;
+        if (!window.HasVsync())
+            HoldFrameRate(start);
+    }
+    return 0;
+}
+
+void GameApp::PollWindow(engine::Window& window) {
+    window.PollEvents(windowEvents_);
+    for (engine::InputEvent& event : windowEvents_)
+        Push(std::move(event));
+    windowEvents_.clear();
+    quitRequested_ = quitRequested_ || window.IsQuitRequested();
+}
+
+void GameApp::StepFrame(double delta) {
+    if (script_) {
+        script_->TakeUntil(tree_.GetFrame() + 1,
+                           [this](const engine::InputEvent& event) { Push(event); });
+    }
+    tree_.Step(delta);
+}
+
+void GameApp::Push(engine::InputEvent event) {
+    // The title screen has no menu yet: Esc leaves the game from there.
+    if (event.type == engine::InputEvent::Type::Key && event.down && event.key == "Escape" &&
+        tree_.GetCurrentScenePath() == SceneCatalog::kTitle) {
+        quitRequested_ = true;
+    }
+    tree_.PushInputEvent(std::move(event));
+}
+
+bool GameApp::FinishFrame(bool lastFrame) {
+    if (commandLine_.screenshotFile.empty() || screenshotTaken_)
+        return true;
+    const std::uint64_t wanted = commandLine_.screenshotFrame;
+    if (!lastFrame && tree_.GetFrame() != wanted)
+        return true;
+    if (!screenshot_)
+        screenshot_ = std::make_unique<engine::Screenshot>();
+    screenshot_->Render(tree_);
+    screenshotTaken_ = true;
+    std::string error;
+    if (!screenshot_->SavePng(commandLine_.screenshotFile, error)) {
+        Fail(1, error);
+        return false;
+    }
+    return true;
+}
+
+bool GameApp::IsOver() const {
+    return quitRequested_ || (commandLine_.frames != 0 && tree_.GetFrame() >= commandLine_.frames);
+}
+
+}  // namespace app

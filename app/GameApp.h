@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/InputScript.h"
+#include "engine/core/EventLog.h"
+#include "engine/core/InputEvent.h"
+#include "engine/core/SceneTree.h"
+
+namespace engine {
+class Screenshot;
+class Window;
+}  // namespace engine
+
+namespace app {
+
+// Runs the game as the command line says: opens the scene, then steps the tree frame by
+// frame, windowed on real time or headless on a fixed 1/60 s, feeding it the window's events
+// and the scripted input, and takes the screenshot.
+class GameApp {
+public:
+    static constexpr double kHeadlessDelta = 1.0 / 60.0;
+    // A stalled frame (a dragged window, a debugger) counts as this much at most.
+    static constexpr double kMaxFrameDelta = 0.1;
+
+    explicit GameApp(CommandLine commandLine);
+    ~GameApp();
+
+    // The exit status: 0 when the run ended normally, 2 for a bad scene or file (after one
+    // line on stderr), 1 when the window or the screenshot failed.
+    int Run();
+    engine::SceneTree& GetTree() { return tree_; }
+
+private:
+    bool Start(std::string& error);
+    int RunHeadless();
+    int RunWindowed();
+    void PollWindow(engine::Window& window);
+    void StepFrame(double delta);
+    void Push(engine::InputEvent event);
+    bool FinishFrame(bool lastFrame);
+    bool IsOver() const;
+
+    CommandLine commandLine_;
+    // Declared before the tree, which may still write to it while its nodes leave.
+    engine::EventLog log_;
+    engine::SceneTree tree_;
+    std::optional<InputScript> script_;
+    std::unique_ptr<engine::Screenshot> screenshot_;
+    std::vector<engine::InputEvent> windowEvents_;
+    bool quitRequested_ = false;
+    bool screenshotTaken_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,14 @@
+#include "app/SceneCatalog.h"
+
+#include <memory>
+#include <string>
+
+#include "app/TitleScreen.h"
+
+namespace app {
+
+void SceneCatalog::RegisterAll(engine::SceneRegistry& registry) {
+    registry.Register(std::string(kTitle), [] { return std::make_unique<TitleScreen>("Title"); });
+}
+
+}  // namespace app

@@ -1,0 +1,127 @@
+#include "app/GameApp.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/SceneCatalog.h"
+#include "engine/core/Random.h"
+#include "tests/app/TestFolder.h"
+
+namespace app {
+namespace {
+
+class GameAppRun : public ::testing::Test {
+protected:
+    // Parses like main() does; "DIR" in an argument stands for the test folder.
+    CommandLine Line(std::vector<std::string> args) {
+        for (std::string& arg : args) {
+            if (arg.starts_with("DIR"))
+                arg.replace(0, 3, folder.Path());
+        }
+        std::string error;
+        std::optional<CommandLine> line = CommandLine::Parse(args, error);
+        EXPECT_TRUE(line) << error;
+        return line.value_or(CommandLine{});
+    }
+
+    TestFolder folder;
+};
+
+TEST_F(GameAppRun, HeadlessRunsTheDefaultFramesOnTheTitle) {
+    GameApp game(Line({"--headless"}));
+    EXPECT_EQ(game.Run(), 0);
+    EXPECT_EQ(game.GetTree().GetFrame(), CommandLine::kDefaultHeadlessFrames);
+    EXPECT_EQ(game.GetTree().GetCurrentScenePath(), SceneCatalog::kTitle);
+    EXPECT_NEAR(game.GetTree().GetTime(), 1.0, 1e-9);
+}
+
+TEST_F(GameAppRun, ScriptedEscapeOnTheTitleEndsTheRunAtItsFrame) {
+    folder.Write("input.json", R"([{"frame": 3, "key": "Escape", "down": false},
+                                    {"frame": 4, "key": "A", "down": true},
+                                    {"frame": 10, "key": "Escape", "down": true}])");
+    GameApp game(Line({"--headless", "--frames", "100", "--input", "DIR/input.json", "--screenshot",
+                       "DIR/shot.png"}));
+    EXPECT_EQ(game.Run(), 0);
+    EXPECT_EQ(game.GetTree().GetFrame(), 10u);
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path("shot.png")))
+        << "the last frame run is the one shot";
+}
+
+TEST_F(GameAppRun, ScriptedMouseReachesTheTreeBeforeItsFrame) {
+    folder.Write("input.json", R"([{"frame": 5, "mouse": [300, 200]}])");
+    GameApp game(Line({"--headless", "--frames", "5", "--input", "DIR/input.json"}));
+    EXPECT_EQ(game.Run(), 0);
+    EXPECT_EQ(game.GetTree().GetInput().GetMousePosition(), (engine::Vector2{300.0f, 200.0f}));
+}
+
+TEST_F(GameAppRun, SeedSeedsTheTreesRandom) {
+    GameApp game(Line({"--headless", "--frames", "1", "--seed", "42"}));
+    EXPECT_EQ(game.Run(), 0);
+    engine::Random expected(42);
+    EXPECT_EQ(game.GetTree().GetRandom().RandiRange(0, 1000000), expected.RandiRange(0, 1000000));
+}
+
+TEST_F(GameAppRun, LogRecordsTheOpeningScene) {
+    GameApp game(Line({"--headless", "--frames", "2", "--log", "DIR/run.log"}));
+    EXPECT_EQ(game.Run(), 0);
+    std::ifstream log(folder.Path("run.log"));
+    std::string first;
+    ASSERT_TRUE(std::getline(log, first));
+    const auto line = nlohmann::json::parse(first);
+    EXPECT_EQ(line["event"], "scene");
+    EXPECT_EQ(line["path"], "Scene/Title/Title");
+    EXPECT_EQ(line["frame"], 0);
+}
+
+struct FailingRun {
+    std::string name;
+    std::vector<std::string> args;
+    std::string input;
+    std::string error;
+};
+
+void PrintTo(const FailingRun& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GameAppFails : public GameAppRun, public ::testing::WithParamInterface<FailingRun> {};
+
+TEST_P(GameAppFails, WithStatusTwoAndOneLine) {
+    const FailingRun& c = GetParam();
+    folder.Write("input.json", c.input);
+    GameApp game(Line(c.args));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(game.Run(), 2);
+    std::string expected = c.error;
+    if (auto at = expected.find("DIR"); at != std::string::npos) {
+        expected.replace(at, 3, folder.Path());
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "lanedefence: " + expected + "\n");
+    EXPECT_EQ(game.GetTree().GetFrame(), 0u) << "nothing ran";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameAppFails,
+    ::testing::Values(FailingRun{"UnknownScene",
+                                 {"--headless", "--scene", "NoSuchScene"},
+                                 "[]",
+                                 "unknown scene 'NoSuchScene'"},
+                      FailingRun{
+                          "BrokenInput",
+                          {"--headless", "--input", "DIR/input.json"},
+                          R"([{"frame": 1, "button": "up", "down": true}])",
+                          "input file 'DIR/input.json': steps[0]: \"button\" must be \"left\" or "
+                          "\"right\""},
+                      FailingRun{"UnwritableLog",
+                                 {"--headless", "--log", "DIR/no/run.log"},
+                                 "[]",
+                                 "cannot write log file 'DIR/no/run.log'"}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace app
