@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "app/SceneCatalog.h"
+#include "engine/core/RecordingAudioBackend.h"
+#include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/Window.h"
 
@@ -35,7 +37,7 @@ int Fail(int status, const std::string& message) {
 
 }  // namespace
 
-GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
+GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) { StartAudio(); }
 
 GameApp::~GameApp() = default;
 
@@ -74,6 +76,19 @@ bool GameApp::Start(std::string& error) {
         tree_.GetRandom().Seed(*commandLine_.seed);
     tree_.SetCurrentSceneNow(tree_.GetScenes().Instantiate(scene), scene);
     return true;
+}
+
+void GameApp::StartAudio() {
+    // A headless run plays nothing aloud, but every play still reaches the log.
+    audioBackend_ = commandLine_.headless
+                        ? std::make_shared<engine::RecordingAudioBackend>(1.0)
+                        : engine::SdlAudioBackend::OpenOrSilent(
+                              [](const std::string& line) { std::cerr << line << '\n'; });
+    audio_ = std::make_unique<engine::Audio>(audioBackend_, tree_.GetRandom(), commandLine_.dataDir);
+    audio_->played.Connect([this](const std::string& file, const std::string& bus) {
+        tree_.Log("sound", {{"file", file}, {"bus", bus}});
+    });
+    tree_.sceneChanging.Connect([this] { audio_->StopAll(); });
 }
 
 int GameApp::RunHeadless() {
@@ -117,6 +132,7 @@ void GameApp::StepFrame(double delta) {
                            [this](const engine::InputEvent& event) { Push(event); });
     }
     tree_.Step(delta);
+    audio_->Update(delta);
 }
 
 void GameApp::Push(engine::InputEvent event) {

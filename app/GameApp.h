@@ -8,6 +8,8 @@
 
 #include "app/CommandLine.h"
 #include "app/InputScript.h"
+#include "engine/core/Audio.h"
+#include "engine/core/AudioBackend.h"
 #include "engine/core/EventLog.h"
 #include "engine/core/InputEvent.h"
 #include "engine/core/SceneTree.h"
@@ -35,9 +37,11 @@ public:
     // line on stderr), 1 when the window or the screenshot failed.
     int Run();
     engine::SceneTree& GetTree() { return tree_; }
+    engine::Audio& GetAudio() { return *audio_; }
 
 private:
     bool Start(std::string& error);
+    void StartAudio();
     int RunHeadless();
     int RunWindowed();
     void PollWindow(engine::Window& window);
@@ -50,6 +54,9 @@ private:
     // Declared before the tree, which may still write to it while its nodes leave.
     engine::EventLog log_;
     engine::SceneTree tree_;
+    // After the tree: the audio draws its sound-set picks from the tree's generator.
+    std::shared_ptr<engine::AudioBackend> audioBackend_;
+    std::unique_ptr<engine::Audio> audio_;
     std::optional<InputScript> script_;
     std::unique_ptr<engine::Screenshot> screenshot_;
     std::vector<engine::InputEvent> windowEvents_;

@@ -78,6 +78,19 @@ TEST_F(GameAppRun, LogRecordsTheOpeningScene) {
     EXPECT_EQ(line["frame"], 0);
 }
 
+TEST_F(GameAppRun, LogRecordsEverySoundWithItsFileAndBus) {
+    GameApp game(Line({"--headless", "--frames", "1", "--log", "DIR/run.log"}));
+    EXPECT_EQ(game.Run(), 0);
+    game.GetAudio().Play("Assets/Audio/Test/TestTone.wav", "Sfx");
+    std::ifstream log(folder.Path("run.log"));
+    std::string line, last;
+    while (std::getline(log, line)) last = line;
+    const auto sound = nlohmann::json::parse(last);
+    EXPECT_EQ(sound["event"], "sound");
+    EXPECT_EQ(sound["file"], "Assets/Audio/Test/TestTone.wav");
+    EXPECT_EQ(sound["bus"], "Sfx");
+}
+
 struct FailingRun {
     std::string name;
     std::vector<std::string> args;
