@@ -235,7 +235,7 @@ std::shared_ptr<Resource> JsonReader::BuildObject(const json& object, const std:
         FailAt(typePath, "unknown resource type '" + typeName + "'");
         return nullptr;
     }
-    if (!kind.matches(*resource)) {
+    if (!kind.matches(resource.get())) {
         FailAt(typePath, "expected a " + std::string(kind.name) + ", got '" + typeName + "'");
         return nullptr;
     }
@@ -252,7 +252,7 @@ std::shared_ptr<Resource> JsonReader::LoadReference(const std::string& path,
         FailAt(fieldPath, error);
         return nullptr;
     }
-    if (!kind.matches(*resource)) {
+    if (!kind.matches(resource.get())) {
         FailAt(fieldPath, "'" + path + "' is a " + std::string(resource->TypeName()) +
                               ", expected a " + std::string(kind.name));
         return nullptr;

@@ -7,7 +7,10 @@ namespace engine {
 namespace {
 
 std::string Quoted(std::string_view path) {
-    return "'" + std::string(path) + "'";
+    std::string quoted;
+    quoted.reserve(path.size() + 2);
+    quoted.append(1, '\'').append(path).append(1, '\'');
+    return quoted;
 }
 
 }  // namespace

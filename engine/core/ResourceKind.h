@@ -10,12 +10,12 @@ namespace engine {
 // that accepts the class and everything derived from it.
 struct ResourceKind {
     std::string_view name;
-    bool (*matches)(const Resource& resource);
+    bool (*matches)(const Resource* resource);
 
     template <class T>
     static ResourceKind Of() {
-        return {T::kTypeName, [](const Resource& resource) {
-                    return dynamic_cast<const T*>(&resource) != nullptr;
+        return {T::kTypeName, [](const Resource* resource) {
+                    return dynamic_cast<const T*>(resource) != nullptr;
                 }};
     }
 };

@@ -29,7 +29,7 @@ std::shared_ptr<Resource> ResourceLoader::LoadOfKind(std::string_view path,
     lastError_.clear();
     std::string error;
     std::shared_ptr<Resource> resource = LoadShared(path, error);
-    if (resource && !kind.matches(*resource)) {
+    if (resource && !kind.matches(resource.get())) {
         error = resource->GetPath() + ": type: expected a " + std::string(kind.name) + ", got '" +
                 std::string(resource->TypeName()) + "'";
         resource = nullptr;
