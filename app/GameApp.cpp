@@ -37,7 +37,7 @@ int Fail(int status, const std::string& message) {
 
 }  // namespace
 
-GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) { StartAudio(); }
+GameApp::GameApp(CommandLine commandLine) : commandLine_(std::move(commandLine)) {}
 
 GameApp::~GameApp() = default;
 
@@ -74,6 +74,7 @@ bool GameApp::Start(std::string& error) {
     }
     if (commandLine_.seed)
         tree_.GetRandom().Seed(*commandLine_.seed);
+    StartAudio();
     tree_.SetCurrentSceneNow(tree_.GetScenes().Instantiate(scene), scene);
     return true;
 }

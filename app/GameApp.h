@@ -37,6 +37,7 @@ public:
     // line on stderr), 1 when the window or the screenshot failed.
     int Run();
     engine::SceneTree& GetTree() { return tree_; }
+    // Opened by Run once the command line has been checked.
     engine::Audio& GetAudio() { return *audio_; }
 
 private:
