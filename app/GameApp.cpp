@@ -137,11 +137,6 @@ void GameApp::StepFrame(double delta) {
 }
 
 void GameApp::Push(engine::InputEvent event) {
-    // The title screen has no menu yet: Esc leaves the game from there.
-    if (event.type == engine::InputEvent::Type::Key && event.down && event.key == "Escape" &&
-        tree_.GetCurrentScenePath() == SceneCatalog::kTitle) {
-        quitRequested_ = true;
-    }
     tree_.PushInputEvent(std::move(event));
 }
 
@@ -164,7 +159,8 @@ bool GameApp::FinishFrame(bool lastFrame) {
 }
 
 bool GameApp::IsOver() const {
-    return quitRequested_ || (commandLine_.frames != 0 && tree_.GetFrame() >= commandLine_.frames);
+    return quitRequested_ || tree_.IsQuitRequested() ||
+           (commandLine_.frames != 0 && tree_.GetFrame() >= commandLine_.frames);
 }
 
 }  // namespace app

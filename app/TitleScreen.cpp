@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/SceneTree.h"
 #include "engine/sdl/CanvasSize.h"
 
 namespace app {
@@ -20,6 +21,10 @@ void DrawCentered(engine::Canvas& canvas, const engine::Transform2D& toCanvas,
 }
 
 }  // namespace
+
+void TitleScreen::Process(double /*delta*/) {
+    if (GetTree()->GetInput().IsKeyPressed("Escape")) GetTree()->Quit();
+}
 
 void TitleScreen::Draw(engine::Canvas& canvas, const engine::Transform2D& toCanvas) {
     const engine::Vector2 canvasSize{static_cast<float>(engine::kCanvasWidth),

@@ -11,6 +11,9 @@ public:
     using Node2D::Node2D;
 
     void Draw(engine::Canvas& canvas, const engine::Transform2D& toCanvas) override;
+
+protected:
+    void Process(double delta) override;
 };
 
 }  // namespace app

@@ -66,6 +66,9 @@ public:
     double GetTimeScale() const { return timeScale_; }
     void SetTimeScale(double scale) { timeScale_ = scale; }
     bool IsPaused() const { return paused_; }
+    // Asks the program running the tree to end after this frame.
+    void Quit() { quitRequested_ = true; }
+    bool IsQuitRequested() const { return quitRequested_; }
     void SetPaused(bool paused) { paused_ = paused; }
 
     std::shared_ptr<SceneTreeTimer> CreateTimer(double seconds);
@@ -135,6 +138,7 @@ private:
     double timeScale_ = 1.0;
     double physicsAccumulator_ = 0.0;
     bool paused_ = false;
+    bool quitRequested_ = false;
 };
 
 }  // namespace engine
