@@ -1,0 +1,115 @@
+#include "game/Character/BattleCharacter/BattleCharacter.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "statechart/StateChart.h"
+
+namespace {
+
+constexpr engine::Color kBrightColor{1.0f, 0.85f, 0.85f};
+
+}  // namespace
+
+BattleCharacter::BattleCharacter(std::string name) : engine::Node2D(std::move(name)) {
+    spriteGroup = CreateChild<engine::Node2D>("SpriteGroup");
+}
+
+BattleCharacter::~BattleCharacter() = default;
+
+void BattleCharacter::Destroy() {
+    if (destroyed_)
+        return;
+    destroyed_ = true;
+    if (instance)
+        instance->die = true;
+    DestroyEffect();
+    SideDestroy();
+    QueueFree();
+}
+
+void BattleCharacter::Bright() {
+    if (brightTime_ <= 0.0) {
+        brightRestore_ = spriteGroup->GetModulate();
+        spriteGroup->SetModulate(kBrightColor);
+    }
+    brightTime_ = kBrightTime;
+}
+
+void BattleCharacter::Stop(float seconds) {
+    stopTime_ = std::max(stopTime_, static_cast<double>(seconds));
+    AnimeScaleUpdate();
+}
+
+void BattleCharacter::Back(float seconds) {
+    backTime_ = std::max(backTime_, static_cast<double>(seconds));
+    AnimeScaleUpdate();
+}
+
+void BattleCharacter::Ready() {
+    BaseReady();
+    SideReady();
+    KindReady();
+    if (chart_)
+        chart_->Start();
+}
+
+void BattleCharacter::Process(double delta) {
+    if (destroyed_)
+        return;
+    BaseStep(delta);
+    SideStep(delta);
+    KindStep(delta);
+    if (chart_)
+        chart_->Process(delta);
+}
+
+void BattleCharacter::BaseReady() {
+    if (!config) {
+        std::cerr << "BattleCharacter '" << GetName()
+                  << "': no character preset (config); using 100 hp and no armour\n";
+        config = std::make_shared<CharacterPresetConfig>();
+    }
+    instance = std::make_unique<CharacterInstance>(*config, HpScaleModifier(), HpAddModifier());
+    AnimeScaleUpdate();
+    SpriteGroupPlace();
+}
+
+void BattleCharacter::BaseStep(double delta) {
+    EffectTimersStep(delta);
+    BrightStep(delta);
+    AnimeScaleUpdate();
+    SpriteGroupPlace();
+}
+
+void BattleCharacter::EffectTimersStep(double delta) {
+    backTime_ = std::max(backTime_ - delta, 0.0);
+    if (stopTime_ <= 0.0)
+        return;
+    stopTime_ -= delta;
+    if (stopTime_ <= 0.0) {
+        stopTime_ = 0.0;
+        SideStopFinished();
+    }
+}
+
+void BattleCharacter::BrightStep(double delta) {
+    if (brightTime_ <= 0.0)
+        return;
+    brightTime_ -= delta;
+    if (brightTime_ <= 0.0)
+        spriteGroup->SetModulate(brightRestore_);
+}
+
+void BattleCharacter::AnimeScaleUpdate() {
+    float effect = 1.0f;
+    if (stopTime_ > 0.0)
+        effect = 0.0f;
+    else if (backTime_ > 0.0)
+        effect = kBackFactor;
+    animeScale = AnimeScaleModifier() * animeScaleFactor * effect;
+}
+
+void BattleCharacter::SpriteGroupPlace() {
+    spriteGroup->SetPosition({0.0f, -(z + zCell)});
+}

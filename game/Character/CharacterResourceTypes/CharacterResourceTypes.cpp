@@ -1,0 +1,13 @@
+#include "game/Character/CharacterResourceTypes/CharacterResourceTypes.h"
+
+#include "game/Character/ArmorConfig/ArmorConfig.h"
+#include "game/Character/BreakPartConfig/BreakPartConfig.h"
+#include "game/Character/CharacterEventDestroyConfig/CharacterEventDestroyConfig.h"
+#include "game/Character/CharacterPresetConfig/CharacterPresetConfig.h"
+
+void RegisterCharacterResources(engine::TypeRegistry& types) {
+    types.Register<ArmorConfig>();
+    types.Register<BreakPartConfig>();
+    types.Register<CharacterPresetConfig>();
+    types.Register<CharacterEventDestroyConfig>();
+}

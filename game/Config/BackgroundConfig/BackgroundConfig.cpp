@@ -1,0 +1,49 @@
+#include "game/Config/BackgroundConfig/BackgroundConfig.h"
+
+#include <algorithm>
+
+#include "engine/core/JsonReader.h"
+#include "engine/core/JsonWriter.h"
+
+namespace {
+
+std::string ToText(engine::Vector2i value) {
+    return "(" + std::to_string(value.x) + ", " + std::to_string(value.y) + ")";
+}
+
+}  // namespace
+
+void BackgroundConfig::Read(const engine::JsonReader& reader) {
+    reader.Read("image", image);
+    reader.Read("beginPos", beginPos);
+    reader.Read("gridNum", gridNum);
+    reader.Read("gridSize", gridSize);
+    reader.ReadList("groundSet", groundSet);
+}
+
+void BackgroundConfig::Write(engine::JsonWriter& writer) const {
+    writer.Write("image", image);
+    writer.Write("beginPos", beginPos);
+    writer.Write("gridNum", gridNum);
+    writer.Write("gridSize", gridSize);
+    writer.WriteList("groundSet", groundSet);
+}
+
+void BackgroundConfig::Validate(ConfigReporter& reporter) {
+    constexpr int kMax = GroundSetConfig::kGridMax;
+    const engine::Vector2i clamped{std::clamp(gridNum.x, 1, kMax), std::clamp(gridNum.y, 1, kMax)};
+    if (clamped != gridNum) {
+        reporter.Report("gridNum", "expected 1 to " + std::to_string(kMax) +
+                                       " columns and rows, got " + ToText(gridNum) +
+                                       "; clamped to " + ToText(clamped));
+        gridNum = clamped;
+    }
+    reporter.Filter(groundSet, "groundSet", [&](GroundSetConfig& entry) {
+        entry.Validate(reporter);
+        return true;
+    });
+}
+
+std::shared_ptr<engine::Resource> BackgroundConfig::Clone() const {
+    return std::make_shared<BackgroundConfig>(*this);
+}

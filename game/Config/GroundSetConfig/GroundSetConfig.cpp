@@ -1,0 +1,72 @@
+#include "game/Config/GroundSetConfig/GroundSetConfig.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/JsonReader.h"
+#include "engine/core/JsonWriter.h"
+#include "game/GUI/BattleControl/PlantControl/PlantGridCell/PlantGridCell.h"
+
+namespace {
+
+constexpr int kRangeSize = 4;
+
+std::vector<int> ToList(const GroundSetConfig::GridRange& range) {
+    return {range.x, range.y, range.z, range.w};
+}
+
+std::string ToText(const GroundSetConfig::GridRange& range) {
+    return "[" + std::to_string(range.x) + ", " + std::to_string(range.y) + ", " +
+           std::to_string(range.z) + ", " + std::to_string(range.w) + "]";
+}
+
+}  // namespace
+
+void GroundSetConfig::Read(const engine::JsonReader& reader) {
+    std::vector<int> range = ToList(gridRange);
+    reader.Read("gridRange", range);
+    if (range.size() != kRangeSize) {
+        reader.Fail("gridRange", "expected [x, y, z, w] whole numbers");
+        return;
+    }
+    gridRange = {range[0], range[1], range[2], range[3]};
+    reader.ReadResource("cell", cell);
+}
+
+void GroundSetConfig::Write(engine::JsonWriter& writer) const {
+    writer.Write("gridRange", ToList(gridRange));
+    writer.WriteResource("cell", cell);
+}
+
+bool GroundSetConfig::Covers(int column, int row) const {
+    return column >= gridRange.x && column <= gridRange.z && row >= gridRange.y &&
+           row <= gridRange.w;
+}
+
+void GroundSetConfig::CellSet(PlantGridCell& target) const {
+    if (!cell)
+        return;
+    target.z = cell->z;
+    target.canMove = cell->canMove;
+    target.characterCarryDefaultPacket = cell->characterCarryDefaultPacket;
+}
+
+void GroundSetConfig::Validate(ConfigReporter& reporter) {
+    const GridRange clamped{
+        std::clamp(gridRange.x, 0, kGridMax - 1), std::clamp(gridRange.y, 0, kGridMax - 1),
+        std::clamp(gridRange.z, 0, kGridMax - 1), std::clamp(gridRange.w, 0, kGridMax - 1)};
+    if (clamped != gridRange) {
+        reporter.Report("gridRange", "expected bounds within 0 to " + std::to_string(kGridMax - 1) +
+                                         ", got " + ToText(gridRange) + "; clamped to " +
+                                         ToText(clamped));
+        gridRange = clamped;
+    }
+    if (!cell) {
+        reporter.Report("cell", "expected a PlantGridCellConfig; a plain cell used");
+        cell = std::make_shared<PlantGridCellConfig>();
+    }
+}
+
+std::shared_ptr<engine::Resource> GroundSetConfig::Clone() const {
+    return std::make_shared<GroundSetConfig>(*this);
+}

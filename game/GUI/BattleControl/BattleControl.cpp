@@ -1,0 +1,3 @@
+#include "game/GUI/BattleControl/BattleControl.h"
+
+BattleControl::BattleControl(std::string name) : engine::Node2D(std::move(name)) {}

@@ -1,0 +1,44 @@
+#include "game/GameServices/UserJsonFile/UserJsonFile.h"
+
+#include <filesystem>
+#include <iostream>
+#include <system_error>
+
+#include "engine/core/AtomicFile.h"
+
+nlohmann::json UserJsonFile::Read(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return nullptr;
+    std::string text;
+    std::string error;
+    if (!engine::AtomicFile::Read(path, text, error)) {
+        KeepAside(path, error);
+        return nullptr;
+    }
+    nlohmann::json contents = nlohmann::json::parse(text, nullptr, false);
+    if (contents.is_discarded()) {
+        KeepAside(path, "not valid JSON");
+        return nullptr;
+    }
+    return contents;
+}
+
+void UserJsonFile::KeepAside(const std::string& path, const std::string& reason) {
+    std::string error;
+    if (!engine::AtomicFile::KeepAside(path, error)) {
+        std::cerr << path << ": damaged (" << reason << "), and it cannot be kept aside: " << error
+                  << "; using defaults\n";
+        return;
+    }
+    std::cerr << path << ": damaged (" << reason << "); kept as "
+              << engine::AtomicFile::BackupPath(path) << ", using defaults\n";
+}
+
+bool UserJsonFile::Write(const std::string& path, const nlohmann::json& contents) {
+    std::string error;
+    if (engine::AtomicFile::Write(path, contents.dump(2) + "\n", error))
+        return true;
+    std::cerr << "cannot save: " << error << '\n';
+    return false;
+}
