@@ -1,0 +1,3 @@
+#include "game/GameScenes/BattleScenes/BattleScenes.h"
+
+void RegisterBattleScenes(engine::SceneRegistry& /*registry*/) {}

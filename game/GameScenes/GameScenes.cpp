@@ -1,0 +1,9 @@
+#include "game/GameScenes/GameScenes.h"
+
+#include "game/GameScenes/BattleScenes/BattleScenes.h"
+#include "game/GameScenes/PrefabScenes/PrefabScenes.h"
+
+void RegisterGameScenes(engine::SceneRegistry& registry) {
+    RegisterBattleScenes(registry);
+    RegisterPrefabScenes(registry);
+}

@@ -1,0 +1,3 @@
+#include "game/GameScenes/PrefabScenes/PrefabScenes.h"
+
+void RegisterPrefabScenes(engine::SceneRegistry& /*registry*/) {}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/core/SceneRegistry.h"
+
+void RegisterPrefabScenes(engine::SceneRegistry& registry);
