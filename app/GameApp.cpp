@@ -5,11 +5,16 @@
 #include <exception>
 #include <iostream>
 
+#include "app/BattleLaunch.h"
 #include "app/SceneCatalog.h"
 #include "engine/core/RecordingAudioBackend.h"
 #include "engine/sdl/SdlAudioBackend.h"
+#include "engine/sdl/SdlTextureLoader.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/Window.h"
+#include "game/GameServices/GameServices.h"
+#include "game/GameSettings/GameSettings.h"
+#include "game/Global/Global.h"
 
 namespace app {
 
@@ -54,8 +59,7 @@ int GameApp::Run() {
 
 bool GameApp::Start(std::string& error) {
     SceneCatalog::RegisterAll(tree_.GetScenes());
-    const std::string scene =
-        commandLine_.scene.empty() ? std::string(SceneCatalog::kDefault) : commandLine_.scene;
+    const std::string scene = FirstScene();
     if (!tree_.GetScenes().Has(scene)) {
         error = "unknown scene '" + scene + "'";
         return false;
@@ -75,8 +79,17 @@ bool GameApp::Start(std::string& error) {
     if (commandLine_.seed)
         tree_.GetRandom().Seed(*commandLine_.seed);
     StartAudio();
+    StartServices();
+    if (!commandLine_.level.empty() && !BattleLaunch::Apply(commandLine_, *services_, error))
+        return false;
     tree_.SetCurrentSceneNow(tree_.GetScenes().Instantiate(scene), scene);
     return true;
+}
+
+std::string GameApp::FirstScene() const {
+    if (!commandLine_.scene.empty())
+        return commandLine_.scene;
+    return std::string(commandLine_.level.empty() ? SceneCatalog::kDefault : SceneCatalog::kBattle);
 }
 
 void GameApp::StartAudio() {
@@ -92,6 +105,26 @@ void GameApp::StartAudio() {
     tree_.sceneChanging.Connect([this] { audio_->StopAll(); });
 }
 
+void GameApp::StartServices() {
+    services_ = std::make_unique<GameServices>(tree_, *audio_, commandLine_.dataDir,
+                                               commandLine_.userDir);
+    services_->Textures().SetLoader(
+        [loader = engine::SdlTextureLoader{}](const std::string& fullPath) {
+            return loader.Load(fullPath);
+        });
+    services_->GetGlobal().debug = commandLine_.debug;
+    services_->Settings().changed.Connect([this] { ApplyWindowSettings(); });
+}
+
+void GameApp::ApplyWindowSettings() {
+    if (!window_)
+        return;
+    const GameSettings& settings = services_->Settings();
+    window_->SetFullscreen(settings.IsFullScreen());
+    window_->SetScaleMode(settings.IsKeepAspect() ? engine::Window::ScaleMode::KeepAspect
+                                                  : engine::Window::ScaleMode::Stretch);
+}
+
 int GameApp::RunHeadless() {
     while (!IsOver()) {
         StepFrame(kHeadlessDelta);
@@ -102,18 +135,19 @@ int GameApp::RunHeadless() {
 }
 
 int GameApp::RunWindowed() {
-    engine::Window window("Lane Defence");
+    window_ = std::make_unique<engine::Window>("Lane Defence");
+    ApplyWindowSettings();
     Clock::time_point previous = Clock::now();
     while (!IsOver()) {
         const Clock::time_point start = Clock::now();
         const double delta = std::min(SecondsBetween(previous, start), kMaxFrameDelta);
         previous = start;
-        PollWindow(window);
+        PollWindow(*window_);
         StepFrame(delta);
-        window.Render(tree_);
+        window_->Render(tree_);
         if (!FinishFrame(IsOver()))
             return 1;
-        if (!window.HasVsync())
+        if (!window_->HasVsync())
             HoldFrameRate(start);
     }
     return 0;

@@ -6,10 +6,13 @@
 
 namespace app {
 
-// Every scene the executable can open by path, registered with the tree at start-up.
+// Every scene the executable can open by path, registered with the tree at start-up: its own
+// title screen and every scene and prefab of the game.
 class SceneCatalog {
 public:
     static constexpr std::string_view kTitle = "Scene/Title/Title";
+    // Opened when the command line names a level and no scene.
+    static constexpr std::string_view kBattle = "Scene/MainBattle/MainBattle";
     // Opened when the command line names no scene.
     static constexpr std::string_view kDefault = kTitle;
 

@@ -256,13 +256,17 @@ BattleCharacter* BattleManager::GetNearTargetCharacterFromArea(
     return GetNearCharacterFromArray(targets);
 }
 
-engine::Node2D* BattleManager::CreateSun([[maybe_unused]] float num, [[maybe_unused]] float delay) {
+BattleSun* BattleManager::CreateSun(float num, float delay) {
     SunControl* sunControl = GetSunControl();
     if (!sunControl)
         return nullptr;
-    // Init(), aliveTime = delay and sunNum = num are given here once the sun prefab has its
-    // class; until then the pool hands out whatever the scene builds.
-    return ObjectManager::Get().PoolPop<engine::Node2D>(kSunScene, sunControl);
+    auto* sun = ObjectManager::Get().PoolPop<BattleSun>(kSunScene, sunControl);
+    if (!sun)
+        return nullptr;
+    sun->Init();
+    sun->aliveTime = delay;
+    sun->sunNum = num;
+    return sun;
 }
 
 void BattleManager::ChangeLimit(const std::shared_ptr<LevelLimitConfig>& limitConfig, int id) {

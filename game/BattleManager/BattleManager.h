@@ -11,6 +11,7 @@
 #include "engine/core/NodeRef.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector2i.h"
+#include "game/Battle/BattleSun/BattleSun.h"
 #include "game/Character/BattleCharacter/BattleCharacter.h"
 #include "game/Character/BattlePlant/BattlePlant.h"
 #include "game/Character/BattleZombie/BattleZombie.h"
@@ -36,7 +37,7 @@ public:
 
     // Characters at this global x or beyond are off the visible field.
     static constexpr float kVisibleFieldRight = 1050.0f;
-    static constexpr std::string_view kSunScene = "Prefab/Battle/BattleSun/BattleSun";
+    static constexpr std::string_view kSunScene = BattleSun::kScenePath;
 
     static BattleManager& Get();
 
@@ -127,8 +128,9 @@ public:
     template <class T>
     T* GetNearCharacterFromArray(std::vector<T*>& arr) const;
 
-    // A sun of that value from the pool, under the sun control; null without a battle.
-    engine::Node2D* CreateSun(float num, float delay = 0.0f);
+    // A sun from the pool under the sun control, after its Init(), with aliveTime = delay and
+    // sunNum = num; the caller places it and sets its motion. Null without a battle.
+    BattleSun* CreateSun(float num, float delay = 0.0f);
     // Merges into the id-th limit of that name, or appends limitConfig itself.
     void ChangeLimit(const std::shared_ptr<LevelLimitConfig>& limitConfig, int id = 0);
     // The id-th (from 0) limit named limitName, in list order, or null.

@@ -5,6 +5,7 @@
 #include "engine/core/SceneTree.h"
 #include "game/BattleManager/BattleManager.h"
 #include "game/ObjectManager/ObjectManager.h"
+#include "game/Particles/Dirt/Dirt/Dirt.h"
 
 BattleZombie::BattleZombie(std::string name) : BattleCharacter(std::move(name)) {
     camp = CAMP::ZOMBIE;
@@ -49,8 +50,10 @@ void BattleZombie::BreakPartCreate(const std::string& /*partName*/, engine::Node
 }
 
 void BattleZombie::RiseDirtCreate() {
-    if (auto* dirt = ObjectManager::Get().PoolPop<engine::Node2D>(kDirtScene))
+    if (auto* dirt = ObjectManager::Get().PoolPop<Dirt>(kDirtScene)) {
+        dirt->Init();
         dirt->SetGlobalPosition(GetGlobalPosition());
+    }
 }
 
 void BattleZombie::SurfacePosSet(float fraction) {

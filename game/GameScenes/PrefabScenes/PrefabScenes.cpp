@@ -1,3 +1,25 @@
 #include "game/GameScenes/PrefabScenes/PrefabScenes.h"
 
-void RegisterPrefabScenes(engine::SceneRegistry& /*registry*/) {}
+#include <memory>
+#include <string>
+
+#include "game/Battle/BattleAward/BattleAward.h"
+#include "game/Battle/BattleSun/BattleSun.h"
+#include "game/Character/Tombstone/Tombstone.h"
+#include "game/Particles/Dirt/Dirt/Dirt.h"
+
+namespace {
+
+template <class T>
+void RegisterPrefab(engine::SceneRegistry& registry) {
+    registry.Register(std::string(T::kScenePath), [] { return std::make_unique<T>(); });
+}
+
+}  // namespace
+
+void RegisterPrefabScenes(engine::SceneRegistry& registry) {
+    RegisterPrefab<BattleSun>(registry);
+    RegisterPrefab<BattleAward>(registry);
+    RegisterPrefab<Tombstone>(registry);
+    RegisterPrefab<Dirt>(registry);
+}
