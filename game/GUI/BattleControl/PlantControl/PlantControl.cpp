@@ -1,5 +1,7 @@
 #include "game/GUI/BattleControl/PlantControl/PlantControl.h"
 
+#include "game/GUI/Packet/BattlePacket/BattlePacket.h"
+
 PlantControl::PlantControl(std::string name) : engine::Node2D(std::move(name)) {}
 
 PlantGridCell& PlantControl::GetGridCell(engine::Vector2i pos) {
@@ -11,3 +13,35 @@ PlantGridCell& PlantControl::GetGridCell(engine::Vector2i pos) {
     }
     return grid[column][row];
 }
+
+void PlantControl::Init(const std::shared_ptr<BackgroundConfig>& backgroundConfig) {
+    BackgroundSet(backgroundConfig);
+}
+
+void PlantControl::BackgroundSet(const std::shared_ptr<BackgroundConfig>& backgroundConfig) {
+    if (!backgroundConfig)
+        return;
+    beginPos = backgroundConfig->beginPos;
+    gridNum = backgroundConfig->gridNum;
+    gridSize = backgroundConfig->gridSize;
+}
+
+void PlantControl::PacketChoose(BattlePacket* packet) {
+    choosePacket = packet;
+}
+
+void PlantControl::PacketRelease(BattlePacket* /*packet*/) {
+    choosePacket = nullptr;
+}
+
+void PlantControl::PacketUse(engine::Vector2i gridPos, BattlePacket* packet) {
+    if (packet)
+        packet->Use(Plant(gridPos, packet->config));
+}
+
+BattleCharacter* PlantControl::Plant(engine::Vector2i /*gridPos*/,
+                                     const std::shared_ptr<PacketConfig>& /*packet*/) {
+    return nullptr;
+}
+
+void PlantControl::CreateTombstone(engine::Vector2 /*gridPos*/) {}

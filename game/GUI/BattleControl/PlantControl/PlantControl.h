@@ -1,12 +1,20 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "engine/core/Node2D.h"
+#include "engine/core/NodeRef.h"
+#include "engine/core/Signal.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector2i.h"
+#include "game/Character/BattleCharacter/BattleCharacter.h"
+#include "game/Config/BackgroundConfig/BackgroundConfig.h"
+#include "game/Config/PacketConfig/PacketConfig.h"
 #include "game/GUI/BattleControl/PlantControl/PlantGridCell/PlantGridCell.h"
+
+class BattlePacket;
 
 // The battle's lawn: its geometry and its store of cells. The store is always 20 x 20,
 // addressed by column, then row, whatever the lawn's size.
@@ -28,10 +36,22 @@ public:
     // Columns, rows.
     engine::Vector2i gridNum = kDefaultGridNum;
     std::array<std::array<PlantGridCell, kGridMax>, kGridMax> grid;
+    engine::NodeRef<BattlePacket> choosePacket;
+
+    // A new character and its global position; the receiver adds it to the battle.
+    engine::Signal<BattleCharacter*, engine::Vector2> characterCreate;
 
     // The cell at (column, row). An index of -1 addresses 19, the spare place off the lawn;
     // any other index outside the store gives a fresh neutral cell that nothing keeps.
     PlantGridCell& GetGridCell(engine::Vector2i pos);
+
+    void Init(const std::shared_ptr<BackgroundConfig>& backgroundConfig);
+    void BackgroundSet(const std::shared_ptr<BackgroundConfig>& backgroundConfig);
+    void PacketChoose(BattlePacket* packet);
+    void PacketRelease(BattlePacket* packet);
+    void PacketUse(engine::Vector2i gridPos, BattlePacket* packet);
+    BattleCharacter* Plant(engine::Vector2i gridPos, const std::shared_ptr<PacketConfig>& packet);
+    void CreateTombstone(engine::Vector2 gridPos);
 
 private:
     PlantGridCell spare_;

@@ -17,6 +17,8 @@ public:
     float sunDropTime = LevelConfig::kSunDropTimeDefault;
     // Value of one sky sun.
     float sunDropNum = 25.0f;
+    // Seconds counted towards the next sky sun.
+    float timer = 0.0f;
 
     // A sun was collected: hands its value on to whoever keeps the count.
     void SunCollect(int value) { sunCollect.Emit(value); }
