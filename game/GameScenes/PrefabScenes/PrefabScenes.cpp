@@ -6,6 +6,7 @@
 #include "game/Battle/BattleAward/BattleAward.h"
 #include "game/Battle/BattleSun/BattleSun.h"
 #include "game/Character/Tombstone/Tombstone.h"
+#include "game/GUI/Packet/BattlePacket/BattlePacket.h"
 #include "game/Particles/Dirt/Dirt/Dirt.h"
 
 namespace {
@@ -22,4 +23,5 @@ void RegisterPrefabScenes(engine::SceneRegistry& registry) {
     RegisterPrefab<BattleAward>(registry);
     RegisterPrefab<Tombstone>(registry);
     RegisterPrefab<Dirt>(registry);
+    RegisterPrefab<BattlePacket>(registry);
 }
