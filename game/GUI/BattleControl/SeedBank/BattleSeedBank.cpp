@@ -19,7 +19,7 @@ constexpr engine::Color kCountColor{0.1f, 0.08f, 0.02f};
 constexpr engine::Color kExpBoxColor{0.3f, 0.35f, 0.6f};
 constexpr engine::Color kExpColor{0.95f, 0.95f, 1.0f};
 constexpr engine::Rect2 kSunBoxRect{4.0f, 4.0f, 72.0f, 82.0f};
-constexpr engine::Rect2 kSunLabelRect{4.0f, 62.0f, 72.0f, 22.0f};
+constexpr engine::Rect2 kSunLabelRect{4.0f, 63.0f, 72.0f, 22.0f};
 constexpr engine::Rect2 kExpBoxRect{4.0f, 90.0f, 72.0f, 22.0f};
 constexpr float kSunIconRadius = 22.0f;
 constexpr float kBackgroundHeight = 90.0f;

@@ -21,8 +21,8 @@ class BattleSeedBank : public engine::Node2D {
 public:
     static constexpr int kStartSun = 50;
     static constexpr int kStartExp = 0;
-    // Where the sun icon sits; suns fly to it when collected.
-    static constexpr engine::Vector2 kSunIconCenter{40.0f, 36.0f};
+    // Where the sun icon sits: where a collected sun flies (BattleSun::kCounterScreenPos).
+    static constexpr engine::Vector2 kSunIconCenter{40.0f, 40.0f};
 
     explicit BattleSeedBank(std::string name = "BattleSeedBank");
 
