@@ -266,7 +266,7 @@ BattleSun* BattleManager::CreateSun(float num, float delay) {
     sun->Init();
     sun->aliveTime = delay;
     sun->sunNum = num;
-    sunControl->GetTree()->Log("sun", {{"value", num}, {"delay", delay}});
+    GameServices::Get().GetTree().Log("sun", {{"value", num}, {"delay", delay}});
     return sun;
 }
 
