@@ -9,12 +9,24 @@
 #include "game/GameServices/GameServices.h"
 #include "game/GUI/DialogBox/MenuDialogBase/MenuDialogBase.h"
 
+namespace {
+
+// Keeps a part that was given by hand when the scene has none of that name.
+template <class T>
+void FindPart(engine::Node& scene, engine::NodeRef<T>& part, std::string_view name) {
+    if (T* found = scene.FindUnique<T>(name))
+        part = found;
+}
+
+}  // namespace
+
 BattleControl::BattleControl(std::string name) : engine::Node2D(std::move(name)) {}
 
 void BattleControl::Ready() {
     FindParts();
     if (!HasParts()) {
-        std::cerr << "BattleControl: the scene lacks parts of a battle; no battle starts\n";
+        if (IsSceneRoot())
+            std::cerr << "BattleControl: the scene lacks parts of a battle; no battle starts\n";
         return;
     }
     BattleManager& battle = BattleManager::Get();
@@ -24,12 +36,6 @@ void BattleControl::Ready() {
     menuButton->Hide();
     ConnectControllers();
     Init(battle.currentBattleConfig);
-}
-
-template <class T>
-static void FindPart(engine::Node& scene, engine::NodeRef<T>& part, std::string_view name) {
-    if (T* found = scene.FindUnique<T>(name))
-        part = found;
 }
 
 void BattleControl::FindParts() {

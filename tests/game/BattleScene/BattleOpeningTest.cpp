@@ -96,13 +96,12 @@ TEST_F(BattleOpeningTest, UserMusicReplacesTheBattleMusicUnlessItCannotPlay) {
     }
 }
 
-TEST_F(BattleOpeningTest, DebugKeyDoesNothingDuringTheOpening) {
+TEST_F(BattleOpeningTest, DebugKeyCallsTheNextRoundOnlyOnceTheBattleRuns) {
     Global::Get().debug = true;
     StartBattle(MakeBattle());
-    int rounds = 0;
-    Level()->nextRoundTimer->timeout.Connect([&rounds] { ++rounds; });
-    auto* zombie = AddCharacter(engine::Vector2{900.0f, 200.0f});
-    const engine::NodeRef<TestZombie> zombieRef(zombie);
+    int firstRounds = 0;
+    Level()->firstRound.Connect([&firstRounds] { ++firstRounds; });
+    const engine::NodeRef<TestZombie> zombie(AddCharacter(engine::Vector2{900.0f, 200.0f}));
     const auto press = [this](const char* key) {
         tree.PushInputEvent(engine::InputEvent::KeyEvent(key, true));
         Step();
@@ -111,12 +110,24 @@ TEST_F(BattleOpeningTest, DebugKeyDoesNothingDuringTheOpening) {
     };
     StepTo(2.0);
     press("F1");
-    EXPECT_FALSE(Battle().battleStart);
-    EXPECT_EQ(Level()->nextRoundTimer->IsStopped(), true);
-    // The clear key is no opening matter: it works whenever debugging.
+    EXPECT_EQ(firstRounds, 0);
+    EXPECT_FALSE(Level()->firstRoundSpawn);
+    EXPECT_FALSE(Level()->flagMeter->IsVisible());
+    EXPECT_EQ(Plays(LevelControl::kZombieCommingFirstSound), 0);
+
+    SkipOpening();
+    press("F1");
+    EXPECT_EQ(firstRounds, 1);
+    EXPECT_TRUE(Level()->firstRoundSpawn);
+    EXPECT_TRUE(Level()->flagMeter->IsVisible());
+    EXPECT_FLOAT_EQ(Level()->levelNameLabel->GetPosition().x, LevelControl::kLevelNameWaveX);
+    EXPECT_EQ(Plays(LevelControl::kZombieCommingFirstSound), 1);
+    press("F1");
+    EXPECT_EQ(firstRounds, 1);
+
+    EXPECT_TRUE(zombie.IsValid());
     press("F2");
-    EXPECT_FALSE(zombieRef.IsValid());
-    EXPECT_EQ(rounds, 0);
+    EXPECT_FALSE(zombie.IsValid());
 }
 
 TEST_F(BattleOpeningTest, DebugKeysNeedDebugMode) {
@@ -200,8 +211,9 @@ TEST_F(BattleOpeningTest, ReloadDuringTheOpeningStartsAFreshOne) {
         const char* name;
         double at;
     };
-    // In the preview's wait, during a pan, in the last wait.
-    for (const Case& c : {Case{"preview", 0.25}, Case{"pan", 2.0}, Case{"ready", 7.0}}) {
+    // In the preview's wait, during a pan, in the last wait, in the wait before the seed bank.
+    for (const Case& c : {Case{"preview", 0.25}, Case{"pan", 2.0}, Case{"ready", 7.0},
+                          Case{"bank", 8.0}}) {
         SCOPED_TRACE(c.name);
         StartBattle(MakeBattle(2));
         const double start = tree.GetTime();
@@ -221,6 +233,24 @@ TEST_F(BattleOpeningTest, ReloadDuringTheOpeningStartsAFreshOne) {
         StepTo(reloaded + 8.0);
         EXPECT_TRUE(Battle().battleStart);
         EXPECT_EQ(Plays(LevelControl::kReadySetPlantSound) >= 1, true);
+    }
+}
+
+TEST_F(BattleOpeningTest, LeavingDuringTheOpeningEndsItsWaits) {
+    for (double at : {0.25, 2.0, 5.8, 7.0, 8.0}) {
+        SCOPED_TRACE(at);
+        StartBattle(MakeBattle(2));
+        StepTo(battleStartTime + at);
+        Battle().battleStart = false;
+        Global::Get().SceneChange("Scene/A");
+        Step();
+        EXPECT_EQ(tree.GetCurrentScenePath(), "Scene/A");
+        const int readyPlays = Plays(LevelControl::kReadySetPlantSound);
+        const int battleMusic = Plays(LevelControl::kBattleMusic);
+        StepTo(tree.GetTime() + 10.0);
+        EXPECT_FALSE(Battle().battleStart);
+        EXPECT_EQ(Plays(LevelControl::kReadySetPlantSound), readyPlays);
+        EXPECT_EQ(Plays(LevelControl::kBattleMusic), battleMusic);
     }
 }
 

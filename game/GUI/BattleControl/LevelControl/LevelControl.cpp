@@ -307,7 +307,20 @@ void LevelControl::SaveWin(BattleAward* award) {
     save.SaveGame();
 }
 
-void LevelControl::NextRound() {}
+void LevelControl::NextRound() {
+    if (!firstRoundSpawn)
+        FirstRoundBegin();
+}
+
+void LevelControl::FirstRoundBegin() {
+    firstRound.Emit();
+    AudioManager::Get().AudioPlay(kZombieCommingFirstSound, AudioManager::kSfxBus);
+    if (levelNameLabel)
+        levelNameLabel->SetPosition({kLevelNameWaveX, levelNameLabel->GetPosition().y});
+    if (flagMeter)
+        flagMeter->Show();
+    firstRoundSpawn = true;
+}
 
 void LevelControl::TargetEmpty() {}
 

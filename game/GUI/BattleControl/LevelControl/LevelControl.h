@@ -65,6 +65,9 @@ public:
     static constexpr float kAwardMaxOffsetX = 525.0f;
     static constexpr engine::Vector2 kAwardCentreOffset{0.0f, -50.0f};
 
+    // Where the level name stands once the flag meter shows.
+    static constexpr float kLevelNameWaveX = 544.0f;
+
     explicit LevelControl(std::string name = "LevelControl");
 
     std::string battleMusicPath;
@@ -124,6 +127,8 @@ private:
     };
 
     void FindParts();
+    // The first wave's announcement: the meter shows and the level name moves aside for it.
+    void FirstRoundBegin();
     void DebugStep();
     // The distinct zombie kinds of the level's spawns and the battle's added spawns, in the
     // order met, leaving out (after a message) those without a zombie scene.
