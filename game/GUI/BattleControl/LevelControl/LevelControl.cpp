@@ -77,7 +77,8 @@ void LevelControl::EventExcute() {
 }
 
 engine::Task LevelControl::LevelBegin() {
-    if (!camera || !playerNameLabel || !flagMeter || !animationPlayer || !nextRoundTimer) {
+    if (!camera || !playerNameLabel || !flagMeter || !zombiePreviewNode || !animationPlayer ||
+        !nextRoundTimer) {
         std::cerr << "LevelControl: the battle scene lacks a part of the opening; it is skipped\n";
         co_return;
     }
@@ -191,7 +192,7 @@ void LevelControl::AddPreviewKind(std::vector<PreviewKind>& kinds,
 void LevelControl::ZombiePreviewAdd(const PreviewKind& kind) {
     std::unique_ptr<engine::Node> node = GetTree()->GetScenes().Instantiate(kind.scene);
     auto* zombie = dynamic_cast<BattleZombie*>(node.get());
-    if (!zombie || !zombiePreviewNode) {
+    if (!zombie) {
         std::cerr << "LevelControl: the scene '" << kind.scene << "' of " << kind.name
                   << " is no zombie; it is not previewed\n";
         return;
