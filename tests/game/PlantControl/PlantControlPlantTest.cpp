@@ -215,6 +215,39 @@ TEST_F(PlantControlPlantTest, ReplacingACoveredLinkedPlantKeepsItsCarrier) {
     EXPECT_EQ(Cell({6, 1}).characterCarry, nullptr) << "the new plant's death takes it along";
 }
 
+TEST_F(PlantControlPlantTest, ChoosingMarksWhatThePacketMayReplaceAndReleasingClearsEveryMark) {
+    auto carrierPacket = Packet(kCarrier);
+    carrierPacket->carryType = static_cast<int>(PlantGridCell::CARRY::POT);
+    auto surroundPacket = Packet(kPlant);
+    surroundPacket->surroundPlant = true;
+    auto* main = static_cast<BattlePlant*>(plantControl->Plant({0, 0}, Packet(kPlant)));
+    auto* carrier = static_cast<BattlePlant*>(plantControl->Plant({0, 0}, carrierPacket));
+    auto* surround = static_cast<BattlePlant*>(plantControl->Plant({0, 0}, surroundPacket));
+    auto* other = static_cast<BattlePlant*>(plantControl->Plant({1, 0}, Packet(kCarrier)));
+    BattleCharacter* gone = plantControl->Plant({2, 0}, Packet(kPlant));
+    gone->Destroy();
+    Step();
+
+    auto packet = Packet(kPlant);
+    packet->packetCoverCheck = std::make_shared<NameCoverCheck>("Plant");
+    Choose(packet);
+    EXPECT_TRUE(main->cover);
+    EXPECT_FALSE(carrier->cover);
+    EXPECT_FALSE(surround->cover) << "surround slots are not looked at";
+    EXPECT_FALSE(other->cover);
+
+    other->CoverSet(true);
+    surround->CoverSet(true);
+    seedBank->PacketRelease();
+    ASSERT_EQ(plantControl->choosePacket, nullptr);
+    EXPECT_FALSE(main->cover);
+    EXPECT_FALSE(other->cover) << "every main and carrier character is unmarked";
+    EXPECT_TRUE(surround->cover);
+
+    Choose(Packet(kPlant));
+    EXPECT_FALSE(main->cover) << "a packet without a check marks nothing";
+}
+
 TEST_F(PlantControlPlantTest, ACoveredCarrierIsReplacedByAFreshOne) {
     CarrierColumn();
     auto needing = Packet(kPlant);
