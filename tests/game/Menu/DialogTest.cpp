@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/CheckBox.h"
+#include "engine/core/EventLog.h"
 #include "engine/core/HSlider.h"
 #include "game/AudioManager/AudioManager.h"
 #include "game/GUI/DialogBox/DialogBoxGeneral/DialogBoxBattleFail/DialogBoxBattleFail.h"
@@ -205,6 +207,28 @@ INSTANTIATE_TEST_SUITE_P(Buttons, DialogLeaveTest,
                                            LeaveCase{"FailBack", false, "BackButton",
                                                      "Scene/LevelChoose/LevelChooseScene"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DialogTest, OpeningAndClosingAreLoggedWithTheDialogsName) {
+    std::vector<std::string> lines;
+    {
+        engine::EventLog log;
+        ASSERT_TRUE(log.Open(userDir.File("run.log")));
+        tree.SetEventLog(&log);
+        auto* dialog = OpenDialog<MenuDialogMainMenu>();
+        Step(0.2);
+        Click(*Find<engine::Control>("BackButton", dialog));
+        tree.SetEventLog(nullptr);
+    }
+    std::ifstream in(userDir.File("run.log"));
+    for (std::string line; std::getline(in, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event["event"] == "dialog")
+            lines.push_back(event["name"].get<std::string>() + " " +
+                            event["state"].get<std::string>());
+    }
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"MenuDialogMainMenu opened", "MenuDialogMainMenu closed"}));
+}
 
 TEST_F(DialogTest, ConfirmingTheExitDialogQuits) {
     auto* dialog = OpenDialog<DialogBoxExitGame>();
