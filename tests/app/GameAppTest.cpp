@@ -32,11 +32,11 @@ protected:
     TestFolder folder;
 };
 
-TEST_F(GameAppRun, HeadlessRunsTheDefaultFramesOnTheTitle) {
+TEST_F(GameAppRun, HeadlessRunsTheDefaultFramesOnTheMainMenu) {
     GameApp game(Line({"--headless"}));
     EXPECT_EQ(game.Run(), 0);
     EXPECT_EQ(game.GetTree().GetFrame(), CommandLine::kDefaultHeadlessFrames);
-    EXPECT_EQ(game.GetTree().GetCurrentScenePath(), SceneCatalog::kTitle);
+    EXPECT_EQ(game.GetTree().GetCurrentScenePath(), "Scene/MainMenu/MainMenu");
     EXPECT_NEAR(game.GetTree().GetTime(), 1.0, 1e-9);
 }
 
@@ -44,8 +44,8 @@ TEST_F(GameAppRun, ScriptedEscapeOnTheTitleEndsTheRunAtItsFrame) {
     folder.Write("input.json", R"([{"frame": 3, "key": "Escape", "down": false},
                                     {"frame": 4, "key": "A", "down": true},
                                     {"frame": 10, "key": "Escape", "down": true}])");
-    GameApp game(Line({"--headless", "--frames", "100", "--input", "DIR/input.json", "--screenshot",
-                       "DIR/shot.png"}));
+    GameApp game(Line({"--headless", "--frames", "100", "--scene", "Scene/Title/Title", "--input",
+                       "DIR/input.json", "--screenshot", "DIR/shot.png"}));
     EXPECT_EQ(game.Run(), 0);
     EXPECT_EQ(game.GetTree().GetFrame(), 10u);
     EXPECT_TRUE(std::filesystem::is_regular_file(folder.Path("shot.png")))
@@ -60,7 +60,9 @@ TEST_F(GameAppRun, ScriptedMouseReachesTheTreeBeforeItsFrame) {
 }
 
 TEST_F(GameAppRun, SeedSeedsTheTreesRandom) {
-    GameApp game(Line({"--headless", "--frames", "1", "--seed", "42"}));
+    // The title draws no random numbers, unlike the main menu's clouds.
+    GameApp game(
+        Line({"--headless", "--frames", "1", "--scene", "Scene/Title/Title", "--seed", "42"}));
     EXPECT_EQ(game.Run(), 0);
     engine::Random expected(42);
     EXPECT_EQ(game.GetTree().GetRandom().RandiRange(0, 1000000), expected.RandiRange(0, 1000000));
@@ -74,7 +76,7 @@ TEST_F(GameAppRun, LogRecordsTheOpeningScene) {
     ASSERT_TRUE(std::getline(log, first));
     const auto line = nlohmann::json::parse(first);
     EXPECT_EQ(line["event"], "scene");
-    EXPECT_EQ(line["path"], "Scene/Title/Title");
+    EXPECT_EQ(line["path"], "Scene/MainMenu/MainMenu");
     EXPECT_EQ(line["frame"], 0);
 }
 

@@ -50,7 +50,7 @@ SDL_Color PixelOf(SDL_Surface* surface, int x, int y) {
 
 TEST_F(LanedefenceRun, HeadlessScreenshotShowsTheTitle) {
     const std::string shot = folder.Path("out.png");
-    const Outcome outcome = Run("--headless --frames 60 --screenshot " + shot);
+    const Outcome outcome = Run("--headless --frames 60 --scene Scene/Title/Title --screenshot " + shot);
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.errors, "");
 

@@ -7,7 +7,7 @@
 #include "game/BattleManager/BattleManager.h"
 #include "game/Character/BattleZombie/BattleZombie.h"
 #include "game/GameServices/GameServices.h"
-#include "game/GUI/DialogBox/MenuDialogBase/MenuDialogBase.h"
+#include "game/GUI/DialogBox/MenuDialog/MenuDialogBase/MenuDialogBase.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "engine/core/EventLog.h"
 #include "engine/core/RectangleShape.h"
 #include "game/Battle/BattleAward/BattleAward.h"
+#include "game/GUI/DialogBox/MenuDialog/MenuDialogBattle/MenuDialogBattle.h"
 #include "game/GameSaveManager/GameSaveManager.h"
-#include "game/GUI/DialogBox/MenuDialogBase/MenuDialogBase.h"
 #include "tests/game/BattleScene/BattleSceneFixture.h"
 
 namespace {
@@ -45,6 +45,10 @@ protected:
         debuff->saveKey = saveKey;
         return debuff;
     }
+    // The scene builds nothing, as if its dialog had never been made.
+    void RemoveScene(const char* scene) {
+        tree.GetScenes().Register(scene, [] { return std::unique_ptr<engine::Node>(); });
+    }
     void RegisterFailDialog() {
         tree.GetScenes().Register(BattleControl::kFailDialogScene, [] {
             auto dialog = std::make_unique<engine::Control>();
@@ -54,14 +58,14 @@ protected:
     }
     std::size_t FailDialogs() const {
         std::size_t count = 0;
-        Control()->frontUILayer->ForEachChild([&count](engine::Node* child) {
-            count += child->GetName() == "FailDialog" ? 1 : 0;
-        });
+        Control()->frontUILayer->ForEachChild(
+            [&count](engine::Node* child) { count += child->GetName() == "FailDialog" ? 1 : 0; });
         return count;
     }
 };
 
 TEST_F(BattleEndTest, OnlyAZombieOfTheOtherCampInTheFailAreaLoses) {
+    RemoveScene(BattleControl::kFailDialogScene);
     StartRunningBattle();
     auto* charmed = AddCharacter<AreaZombie>(kOnLawn);
     charmed->Charm();
@@ -122,12 +126,19 @@ TEST_F(BattleEndTest, WinWritesTheDifficultyAndDebuffFlags) {
         {1, {}, {{"Normal", true}, {"Difficult", false}, {"Nightmare", true}}, "award1"},
         {2,
          {"Fog", "Speed"},
-         {{"Normal", false}, {"Difficult", true}, {"Nightmare", true}, {"Fog", true},
+         {{"Normal", false},
+          {"Difficult", true},
+          {"Nightmare", true},
+          {"Fog", true},
           {"Speed", true}},
          "award2"},
-        {3, {"Fog"}, {{"Normal", false}, {"Difficult", false}, {"Nightmare", true}, {"Fog", true}},
+        {3,
+         {"Fog"},
+         {{"Normal", false}, {"Difficult", false}, {"Nightmare", true}, {"Fog", true}},
          "award3"},
-        {4, {"Fog"}, {{"Normal", false}, {"Difficult", false}, {"Nightmare", true}, {"Fog", true}},
+        {4,
+         {"Fog"},
+         {{"Normal", false}, {"Difficult", false}, {"Nightmare", true}, {"Fog", true}},
          ""},
     };
     for (const Case& c : cases) {
@@ -235,7 +246,7 @@ TEST_F(BattleEndTest, RunLogTellsTheStartTheWinTheSaveAndTheDefeat) {
     std::vector<nlohmann::json> events;
     for (std::string line; std::getline(in, line);) {
         nlohmann::json entry = nlohmann::json::parse(line);
-        if (entry["event"] != "sound" && entry["event"] != "scene")
+        if (entry["event"] != "sound" && entry["event"] != "scene" && entry["event"] != "dialog")
             events.push_back(entry);
     }
     ASSERT_EQ(events.size(), 5u);
@@ -253,6 +264,7 @@ TEST_F(BattleEndTest, RunLogTellsTheStartTheWinTheSaveAndTheDefeat) {
 }
 
 TEST_F(BattleEndTest, MenuPausesUntilItsDialogCloses) {
+    RemoveScene(BattleControl::kMenuDialogScene);
     StartRunningBattle();
     testing::internal::CaptureStderr();
     Control()->MenuButtonPressed();
@@ -265,10 +277,10 @@ TEST_F(BattleEndTest, MenuPausesUntilItsDialogCloses) {
     EXPECT_NE(messages.find(BattleControl::kMenuDialogScene), std::string::npos);
 
     tree.GetScenes().Register(BattleControl::kMenuDialogScene,
-                              [] { return std::make_unique<MenuDialogBase>(); });
+                              [] { return std::make_unique<MenuDialogBattle>(); });
     Control()->MenuButtonPressed();
     EXPECT_TRUE(tree.IsPaused());
-    auto* menu = dynamic_cast<MenuDialogBase*>(Control()->FindChild("MenuDialogBase"));
+    auto* menu = dynamic_cast<MenuDialogBattle*>(Control()->FindChild("MenuDialogBattle"));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->GetGlobalPosition(), BattleControl::kDialogPos);
     EXPECT_TRUE(menu->CanProcess());

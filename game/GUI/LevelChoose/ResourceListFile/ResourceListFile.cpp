@@ -1,0 +1,48 @@
+#include "game/GUI/LevelChoose/ResourceListFile/ResourceListFile.h"
+
+#include <fstream>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+
+ResourceListFile::ResourceListFile(engine::ResourceLoader& resources, std::string listPath,
+                                   Report report)
+    : resources_(resources), listPath_(std::move(listPath)), report_(std::move(report)) {
+    Read();
+}
+
+void ResourceListFile::Read() {
+    const engine::PathPolicy::Result file = resources_.GetPaths().Resolve(listPath_);
+    if (!file) {
+        Fail(file.error);
+        return;
+    }
+    std::ifstream in(file.full, std::ios::binary);
+    if (!in) {
+        Fail("the list is missing");
+        return;
+    }
+    const nlohmann::json list = nlohmann::json::parse(in, nullptr, false);
+    if (list.is_discarded()) {
+        Fail("not valid JSON");
+        return;
+    }
+    if (!list.is_array()) {
+        Fail("expected an array of resource paths");
+        return;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].is_string())
+            paths_.push_back(list[i].get<std::string>());
+        else
+            Fail("[" + std::to_string(i) + "]: expected a resource path, left out");
+    }
+}
+
+void ResourceListFile::Fail(const std::string& message) const {
+    const std::string line = listPath_ + ": " + message;
+    if (report_)
+        report_(line);
+    else
+        std::cerr << line << '\n';
+}
