@@ -5,6 +5,7 @@
 
 #include "game/Battle/BattleAward/BattleAward.h"
 #include "game/Battle/BattleSun/BattleSun.h"
+#include "game/Character/BreakPart/BreakPartDrop/BreakPartDrop.h"
 #include "game/Character/Tombstone/Tombstone.h"
 #include "game/Particles/Dirt/Dirt/Dirt.h"
 
@@ -22,4 +23,5 @@ void RegisterPrefabScenes(engine::SceneRegistry& registry) {
     RegisterPrefab<BattleAward>(registry);
     RegisterPrefab<Tombstone>(registry);
     RegisterPrefab<Dirt>(registry);
+    RegisterPrefab<BreakPartDrop>(registry);
 }
