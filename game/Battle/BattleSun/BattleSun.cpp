@@ -19,7 +19,7 @@ constexpr engine::Color kCoreColor{1.0f, 0.97f, 0.65f};
 }  // namespace
 
 BattleSun::BattleSun(std::string name) : engine::Node2D(std::move(name)) {
-    bodyMoveComponent = CreateChild<SunBodyMove>();
+    bodyMoveComponent = CreateChild<BodyMoveComponent>();
     collectButton_ = CreateChild<engine::BaseButton>("CollectButton");
     collectButton_->SetPosition({-kRadius, -kRadius});
     collectButton_->SetSize({2.0f * kRadius, 2.0f * kRadius});

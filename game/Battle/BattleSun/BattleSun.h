@@ -7,7 +7,7 @@
 #include "engine/core/BaseButton.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/Vector2.h"
-#include "game/Battle/BattleSun/SunBodyMove/SunBodyMove.h"
+#include "game/Component/General/BodyMoveComponent/BodyMoveComponent.h"
 
 // A sun on the battlefield, pooled under the sun control. BattleManager::CreateSun pops it,
 // calls Init() and sets aliveTime and sunNum; the caller places it and sets its motion.
@@ -40,7 +40,7 @@ public:
     // Seconds left before the sun shows; set to the creation delay.
     float aliveTime = 0.0f;
     float sunNum = kDefaultSunNum;
-    SunBodyMove* bodyMoveComponent = nullptr;
+    BodyMoveComponent* bodyMoveComponent = nullptr;
 
     // Back to a fresh sun: no wait, default value and lifetime, no motion, not collected.
     void Init();

@@ -4,6 +4,7 @@
 
 #include "engine/core/SceneTree.h"
 #include "game/BattleManager/BattleManager.h"
+#include "game/Character/BreakPart/BreakPartDrop/BreakPartDrop.h"
 #include "game/ObjectManager/ObjectManager.h"
 #include "game/Particles/Dirt/Dirt/Dirt.h"
 
@@ -44,9 +45,13 @@ void BattleZombie::Garlic() {
     CreateTween()->TweenY(this, BattleManager::Get().GetLineHeight(lane), kGarlicMoveTime);
 }
 
-void BattleZombie::BreakPartCreate(const std::string& /*partName*/, engine::Node2D* /*marker*/,
-                                   engine::Vector2 /*velocity*/) {
-    // Kinds call this at every break; the falling part itself comes with the broken-part pool.
+void BattleZombie::BreakPartCreate(const std::string& partName, engine::Node2D* marker,
+                                   engine::Vector2 velocity) {
+    const auto found = breakPartConfig.find(partName);
+    if (!marker || found == breakPartConfig.end() || !found->second)
+        return;
+    if (auto* drop = ObjectManager::Get().PoolPop<BreakPartDrop>(BreakPartDrop::kScenePath))
+        drop->Init(*found->second, *marker, GetGlobalPosition().y, velocity);
 }
 
 void BattleZombie::RiseDirtCreate() {

@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Node2D.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Tween.h"
 #include "engine/core/Vector2.h"
 #include "game/Character/BattleCharacter/BattleCharacter.h"
+#include "game/Character/BreakPartConfig/BreakPartConfig.h"
 
 // The base of every zombie kind. Its health comes from the preset scaled by the battle's
 // zombieHpScale and zombieHpAdd, its speed from zombieAnimeScale.
@@ -38,6 +40,8 @@ public:
     float spriteScale = 1.0f;
     engine::NodeRef<engine::Node2D> spriteShadow;
     std::string characterName;
+    // The picture of each part the kind throws off, by part name ("Arm", "Head").
+    std::unordered_map<std::string, std::shared_ptr<BreakPartConfig>> breakPartConfig;
 
     virtual void Idle() {}
     virtual void Walk() {}
@@ -47,7 +51,9 @@ public:
     void Rise(float duration);
     // A bite on garlic: the zombie moves to a neighbouring lane.
     void Garlic();
-    // Throws off a body part ("Arm", "Head") from the marker through a pooled falling part.
+    // Throws off a body part ("Arm", "Head") from the marker through a pooled falling part,
+    // which lands on the zombie's own ground line. A part with no picture in breakPartConfig
+    // is not thrown.
     virtual void BreakPartCreate(const std::string& partName, engine::Node2D* marker,
                                  engine::Vector2 velocity = {});
     void RiseDirtCreate();

@@ -5,6 +5,7 @@
 
 #include "game/Battle/BattleAward/BattleAward.h"
 #include "game/Battle/BattleSun/BattleSun.h"
+#include "game/Character/BreakPart/BreakPartDrop/BreakPartDrop.h"
 #include "game/Character/Tombstone/Tombstone.h"
 #include "game/GUI/Packet/BattlePacket/BattlePacket.h"
 #include "game/Particles/Dirt/Dirt/Dirt.h"
@@ -24,4 +25,5 @@ void RegisterPrefabScenes(engine::SceneRegistry& registry) {
     RegisterPrefab<Tombstone>(registry);
     RegisterPrefab<Dirt>(registry);
     RegisterPrefab<BattlePacket>(registry);
+    RegisterPrefab<BreakPartDrop>(registry);
 }

@@ -2,14 +2,15 @@
 
 #include <string>
 
-#include "engine/core/Node.h"
 #include "engine/core/Vector2.h"
+#include "game/Component/Component/Component.h"
 
-// The sun's plain motion: a velocity and a gravity that move its parent every physics step.
-// Callers reach it as the sun's bodyMoveComponent.
-class SunBodyMove : public engine::Node {
+// Plain ballistic motion of the owner: a velocity, and a gravity added to its vertical part,
+// applied every physics step.
+class BodyMoveComponent : public Component {
 public:
-    explicit SunBodyMove(std::string name = "SunBodyMove") : engine::Node(std::move(name)) {}
+    explicit BodyMoveComponent(std::string name = "BodyMoveComponent")
+        : Component(std::move(name)) {}
 
     // px/s
     engine::Vector2 velocity;
