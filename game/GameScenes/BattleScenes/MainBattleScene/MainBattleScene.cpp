@@ -10,6 +10,8 @@ namespace {
 
 constexpr engine::Vector2 kCameraStart{LevelControl::kCameraHomeX, 300.0f};
 // Just left of the lawn, the whole height of its lanes.
+// Of the background picture left of world x 0.
+constexpr float kBackgroundMargin = 100.0f;
 constexpr engine::Vector2 kFailAreaCentre{200.0f, 317.0f};
 constexpr engine::Vector2 kFailAreaSize{60.0f, 475.0f};
 constexpr engine::Vector2 kMenuButtonPos{940.0f, 6.0f};
@@ -77,6 +79,9 @@ engine::Animation BattleStartClip(engine::CanvasItem* seedBank, engine::CanvasIt
 void BuildWorld(BattleControl& battle) {
     auto* background = AddUnique<engine::Sprite2D>(battle, "backgroundSprite");
     background->SetCentered(false);
+    // The camera rests at x 510, so the screen's left edge is world x -15: the picture starts
+    // further left, and its lawn sits at the lawn's world place.
+    background->SetPosition({-kBackgroundMargin, 0.0f});
     // The lawn updates before the seed bank in every frame.
     AddUnique<PlantControl>(battle, "plantControl");
     AddUnique<engine::Node2D>(battle, "tombstoneNode");
