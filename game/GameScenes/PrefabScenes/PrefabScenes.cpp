@@ -7,6 +7,8 @@
 #include "game/Battle/BattleSun/BattleSun.h"
 #include "game/Character/BreakPart/BreakPartDrop/BreakPartDrop.h"
 #include "game/Character/Tombstone/Tombstone.h"
+#include "game/Character/Zombie/Normal/ZombieNormal/ZombieNormalScene/ZombieNormalScene.h"
+#include "game/Character/Zombie/ZombieAsh/ZombieAsh.h"
 #include "game/GUI/Packet/BattlePacket/BattlePacket.h"
 #include "game/Particles/Dirt/Dirt/Dirt.h"
 
@@ -26,4 +28,6 @@ void RegisterPrefabScenes(engine::SceneRegistry& registry) {
     RegisterPrefab<Dirt>(registry);
     RegisterPrefab<BattlePacket>(registry);
     RegisterPrefab<BreakPartDrop>(registry);
+    RegisterPrefab<ZombieAsh>(registry);
+    ZombieNormalScene::Register(registry);
 }
