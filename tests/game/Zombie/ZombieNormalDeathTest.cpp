@@ -73,5 +73,24 @@ INSTANTIATE_TEST_SUITE_P(FromEachState, ZombieNormalDeathTest,
                          ::testing::Values(DeathCase{"Idle"}, DeathCase{"Walk"}, DeathCase{"Eat"}),
                          [](const auto& info) { return std::string(info.param.state); });
 
+TEST_F(ZombieNormalDeathTest, FrozenTimeSoundsTheFallAtOnceAndHoldsTheFadeUntilTimeRuns) {
+    RecordingWalker* walker = SpawnRecording(kPlain);
+    engine::NodeRef<RecordingWalker> ref(walker);
+    Step(1);
+    Battle().zombieAnimeScale = 0.0f;
+    Step(1);
+    walker->instance->HpDecrease(1000.0f);
+    Step(1);
+    EXPECT_EQ(FallingSounds(), 1);
+    StepSeconds(3.0);
+    ASSERT_TRUE(ref.IsValid());
+    EXPECT_FLOAT_EQ(walker->GetModulate().a, 1.0f);
+
+    Battle().zombieAnimeScale = 1.0f;
+    StepSeconds(1.2);
+    EXPECT_FALSE(ref.IsValid());
+    EXPECT_EQ(FallingSounds(), 1);
+}
+
 }  // namespace
 }  // namespace zombietest
