@@ -17,8 +17,8 @@ class BattleManager;
 class GameSettings;
 
 // Everything that lives for one run of the game: the services, the resource loader, the
-// texture cache and the skeleton cache. The app and every test fixture make one, and only one at a time; each
-// service's Get() reaches its instance through it, so nothing else needs to be global.
+// texture cache and the skeleton cache. The app and every test fixture make one, and only one at a
+// time; each service's Get() reaches its instance through it, so nothing else needs to be global.
 // The services are made after this object is registered and torn down before it goes, so
 // they may use each other in their constructors and destructors.
 class GameServices {

@@ -19,7 +19,9 @@ protected:
         const skeleton::TrackEntry* entry = ash->GetAshSprite()->GetAnimationState()->GetCurrent(0);
         return entry ? entry->AnimationName() : "";
     }
-    static float Speed(ZombieAsh* ash) { return ash->GetAshSprite()->GetAnimationState()->timeScale; }
+    static float Speed(ZombieAsh* ash) {
+        return ash->GetAshSprite()->GetAnimationState()->timeScale;
+    }
     // "Blink" and "Ash" take 1.4 s at speed 1; at the slowest speed 1.75 s.
     static constexpr double kClipsAtSlowest = 1.4 / ZombieAsh::kMinSpeed;
 };

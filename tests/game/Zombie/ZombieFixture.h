@@ -75,8 +75,9 @@ protected:
         return zombie;
     }
 
-    RecordingWalker* SpawnRecording(const Variant& variant, int lane = 2,
-                                    ZombieNormal::ZOMBIETYPE mode = ZombieNormal::ZOMBIETYPE::NORMAL) {
+    RecordingWalker* SpawnRecording(
+        const Variant& variant, int lane = 2,
+        ZombieNormal::ZOMBIETYPE mode = ZombieNormal::ZOMBIETYPE::NORMAL) {
         auto walker = std::make_unique<RecordingWalker>();
         ZombieNormalScene::Build(*walker, variant);
         walker->modeType = mode;

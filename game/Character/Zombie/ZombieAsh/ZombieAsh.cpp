@@ -10,8 +10,8 @@ ZombieAsh::ZombieAsh(std::string name) : engine::Node2D(std::move(name)) {
     sprite->SetSkeletonData(GameServices::Get().Skeletons().Load(kSkeletonPath));
     if (const skeleton::Skin* skin = sprite->FindSkin("Ash"))
         sprite->SetSkin(*skin);
-    sprite->animationCompleted.Connect(this,
-                                       [this](skeleton::TrackEntry& entry) { AnimeCompleted(entry); });
+    sprite->animationCompleted.Connect(
+        this, [this](skeleton::TrackEntry& entry) { AnimeCompleted(entry); });
     ashSprite_ = sprite;
 }
 

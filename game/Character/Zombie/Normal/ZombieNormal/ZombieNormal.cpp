@@ -107,19 +107,16 @@ void ZombieNormal::SkinInit() {
                  "Mode/NormalMode", "Mode/NormalArmWholeMode", "Mode/NormalArmBreakMode", true);
     BuildBodySet(flagSkin_, {"FlagWhole", "FlagArmBreak", "FlagHeadBreak"}, "Mode/FlagMode",
                  "Mode/FlagArmWholeMode", "Mode/FlagArmBreakMode", true);
-    BuildBodySet(screendoorSkin_,
-                 {"ScreendoorWhole", "ScreendoorArmBreak", "ScreendoorHeadBreakSkin"},
-                 "Mode/ScreendoorMode", "Mode/ScreendoorArmWholeMode",
-                 "Mode/ScreendoorArmBreakMode", true);
+    BuildBodySet(
+        screendoorSkin_, {"ScreendoorWhole", "ScreendoorArmBreak", "ScreendoorHeadBreakSkin"},
+        "Mode/ScreendoorMode", "Mode/ScreendoorArmWholeMode", "Mode/ScreendoorArmBreakMode", true);
     // The plant head is drawn by the plant-headed kind itself.
     BuildBodySet(plantSkin_, {"PlantWholeSkin", "PlantArmBreakSkin", "PlantHeadBreakSkin"},
-                 "Mode/NormalMode", "Mode/NormalArmWholeMode", "Mode/NormalArmBreakMode",
-                 false);
-    BuildBodySet(plantScreendoorSkin_,
-                 {"PlantScreendoorWholeSkin", "PlantScreendoorArmBreakSkin",
-                  "PlantScreendoorHeadBreakSkin"},
-                 "Mode/ScreendoorMode", "Mode/ScreendoorArmWholeMode",
-                 "Mode/ScreendoorArmBreakMode", false);
+                 "Mode/NormalMode", "Mode/NormalArmWholeMode", "Mode/NormalArmBreakMode", false);
+    BuildBodySet(
+        plantScreendoorSkin_,
+        {"PlantScreendoorWholeSkin", "PlantScreendoorArmBreakSkin", "PlantScreendoorHeadBreakSkin"},
+        "Mode/ScreendoorMode", "Mode/ScreendoorArmWholeMode", "Mode/ScreendoorArmBreakMode", false);
     SkinRefresh();
 }
 
@@ -300,7 +297,8 @@ void ZombieNormal::PlayLoop(std::string_view clip) {
     if (!animeState_)
         return;
     if (skeleton::TrackEntry* entry = animeState_->SetAnimation(0, clip, true))
-        entry->SetTrackTime(static_cast<float>(GetTree()->GetRandom().RandfRange(0.0, kRandomPhase)));
+        entry->SetTrackTime(
+            static_cast<float>(GetTree()->GetRandom().RandfRange(0.0, kRandomPhase)));
 }
 
 void ZombieNormal::SetClipSpeed(float factor) {

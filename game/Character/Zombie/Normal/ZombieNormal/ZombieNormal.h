@@ -12,8 +12,8 @@
 #include "game/Character/BoneNodeShake/BoneNodeShake.h"
 #include "game/Component/Zombie/DpsEatComponent/DpsEatComponent.h"
 #include "game/Component/Zombie/GroundMoveComponent/GroundMoveComponent.h"
-#include "skeleton/Skin.h"
 #include "skeleton/SkeletonSprite.h"
+#include "skeleton/Skin.h"
 #include "skeleton/TrackEntry.h"
 #include "statechart/StateChart.h"
 
@@ -41,21 +41,32 @@ public:
     // Everything the kind looks up by name, so the data can be checked against it.
     static constexpr std::array<std::string_view, 6> kClipNames{"Idle1", "Idle2", "Walk1",
                                                                 "Walk2", "Eat",   "Die"};
-    static constexpr std::array<std::string_view, 20> kSkinNames{
-        "Mode/NormalMode",          "Mode/FlagMode",
-        "Mode/ScreendoorMode",      "Mode/HeadMode",
-        "Mode/NormalArmWholeMode",  "Mode/NormalArmBreakMode",
-        "Mode/FlagArmWholeMode",    "Mode/FlagArmBreakMode",
-        "Mode/ScreendoorArmWholeMode", "Mode/ScreendoorArmBreakMode",
-        "Dress/Tongue",             "Cone/Cone1",
-        "Cone/Cone2",               "Cone/Cone3",
-        "Bucket/Bucket1",           "Bucket/Bucket2",
-        "Bucket/Bucket3",           "Screendoor/Screendoor1",
-        "Screendoor/Screendoor2",   "Screendoor/Screendoor3"};
+    static constexpr std::array<std::string_view, 20> kSkinNames{"Mode/NormalMode",
+                                                                 "Mode/FlagMode",
+                                                                 "Mode/ScreendoorMode",
+                                                                 "Mode/HeadMode",
+                                                                 "Mode/NormalArmWholeMode",
+                                                                 "Mode/NormalArmBreakMode",
+                                                                 "Mode/FlagArmWholeMode",
+                                                                 "Mode/FlagArmBreakMode",
+                                                                 "Mode/ScreendoorArmWholeMode",
+                                                                 "Mode/ScreendoorArmBreakMode",
+                                                                 "Dress/Tongue",
+                                                                 "Cone/Cone1",
+                                                                 "Cone/Cone2",
+                                                                 "Cone/Cone3",
+                                                                 "Bucket/Bucket1",
+                                                                 "Bucket/Bucket2",
+                                                                 "Bucket/Bucket3",
+                                                                 "Screendoor/Screendoor1",
+                                                                 "Screendoor/Screendoor2",
+                                                                 "Screendoor/Screendoor3"};
     static constexpr std::array<std::string_view, 10> kNodeNames{
-        "BodySprite",     "CollectionArea",    "GroundMoveComponent", "DpsEatComponent",
-        "HeadSlotNode",   "ArmSlotNode",       "ConeBoneNode",        "BucketBoneNode",
-        "ScreendoorBoneNode", "ScreendoorBoneNodeShake"};
+        "BodySprite",          "CollectionArea",
+        "GroundMoveComponent", "DpsEatComponent",
+        "HeadSlotNode",        "ArmSlotNode",
+        "ConeBoneNode",        "BucketBoneNode",
+        "ScreendoorBoneNode",  "ScreendoorBoneNodeShake"};
 
     explicit ZombieNormal(std::string name = "ZombieNormal");
 
@@ -102,8 +113,8 @@ private:
     void FindSceneParts();
     void ConnectInstance();
     void BuildBodySet(BodySet& set, const std::array<std::string_view, 3>& names,
-                      std::string_view mode, std::string_view armWhole,
-                      std::string_view armBreak, bool head);
+                      std::string_view mode, std::string_view armWhole, std::string_view armBreak,
+                      bool head);
     void AddNamedSkin(skeleton::Skin& skin, std::string_view name) const;
     const BodySet& ModeBodySet() const;
     const BodySet& ScreendoorBodySet() const;

@@ -29,7 +29,8 @@ public:
     }};
     static constexpr std::array<Variant, 5> kVariants{{
         {"Prefab/Character/Zombie/Normal/ZombieNormal/ZombieNormal", "ZombieNormal",
-         "Preset/Character/Zombie/ZombieNormal/ZombieNormal.json", ZombieNormal::ZOMBIETYPE::NORMAL},
+         "Preset/Character/Zombie/ZombieNormal/ZombieNormal.json",
+         ZombieNormal::ZOMBIETYPE::NORMAL},
         {"Prefab/Character/Zombie/Normal/ZombieNormal/ZombieFlag/ZombieFlag", "ZombieFlag",
          "Preset/Character/Zombie/ZombieNormal/ZombieFlag.json", ZombieNormal::ZOMBIETYPE::FLAG},
         {"Prefab/Character/Zombie/Normal/ZombieNormal/ZombieCone/ZombieCone", "ZombieCone",
