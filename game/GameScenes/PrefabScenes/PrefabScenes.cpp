@@ -7,6 +7,8 @@
 #include "game/Battle/BattleSun/BattleSun.h"
 #include "game/Character/Tombstone/Tombstone.h"
 #include "game/Particles/Dirt/Dirt/Dirt.h"
+#include "game/Projectile/BattleProjectile/BattleProjectile.h"
+#include "game/Projectile/ProjectileSplash/ProjectileSplash.h"
 
 namespace {
 
@@ -22,4 +24,6 @@ void RegisterPrefabScenes(engine::SceneRegistry& registry) {
     RegisterPrefab<BattleAward>(registry);
     RegisterPrefab<Tombstone>(registry);
     RegisterPrefab<Dirt>(registry);
+    RegisterPrefab<BattleProjectile>(registry);
+    RegisterPrefab<ProjectileSplash>(registry);
 }
