@@ -17,14 +17,18 @@ void FireConponent::Ready() {
 void FireConponent::Process(double delta) {
     if (!owner || (!checkArea && !checkGround))
         return;
-    if (timer < fireInterval) {
+    // Time is added in the frame that reaches the interval too, so shots come every interval
+    // and not one frame later each time.
+    if (!IsDue())
         timer += static_cast<float>(delta) * owner->animeScale;
-        return;
-    }
-    if (!HasTarget())
+    if (!IsDue() || !HasTarget())
         return;
     fireReady.Emit();
     timer = fireInterval > 0.0f ? timer - fireInterval : 0.0f;
+}
+
+bool FireConponent::IsDue() const {
+    return timer >= fireInterval - kDueTolerance;
 }
 
 bool FireConponent::HasTarget() const {

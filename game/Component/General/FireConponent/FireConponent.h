@@ -17,11 +17,14 @@ class BattleProjectile;
 // projectiles at the owner's fire point with the right lane and height.
 //
 // The timer runs in the owner's time (delta x animeScale). Once it has reached fireInterval it
-// waits for a target, fires in the very frame one shows and keeps the overshoot; it fires at
-// most once a frame, also with a fireInterval of 0 or less.
+// stops and waits for a target, fires in the very frame one shows (also the frame the interval
+// is reached) and keeps the overshoot; it fires at most once a frame, also with a fireInterval
+// of 0 or less.
 class FireConponent : public engine::Node2D {
 public:
     using CAMP = BattleCharacter::CAMP;
+    // Frame times summed in a float fall a hair short of the interval; this much short counts.
+    static constexpr float kDueTolerance = 1e-4f;
 
     explicit FireConponent(std::string name = "FireConponent");
 
@@ -58,6 +61,7 @@ protected:
     void Process(double delta) override;
 
 private:
+    bool IsDue() const;
     bool HasTarget() const;
     engine::Vector2 FirePoint() const;
     // Steps 1-4 of making a shot: pop, config, lob target, placing.
