@@ -296,12 +296,14 @@ TEST_F(BattleProjectileTest, LobAlwaysLands) {
         engine::Vector2 velocity;
         float targetX;  // < 0: no target
         int maxFrames;
+        bool pierce;
     };
     const std::vector<Case> cases = {
-        {"to the right edge", {300, 0}, -1, 90},
-        {"to the left edge", {-300, 0}, -1, 200},
-        {"target behind", {300, 0}, 300, 1},
-        {"no horizontal speed", {0, 0}, -1, 1},
+        {"to the right edge", {300, 0}, -1, 90, false},
+        {"piercing, to the right edge", {300, 0}, -1, 90, true},
+        {"to the left edge", {-300, 0}, -1, 200, false},
+        {"target behind", {300, 0}, 300, 1, false},
+        {"no horizontal speed", {0, 0}, -1, 1, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -315,8 +317,11 @@ TEST_F(BattleProjectileTest, LobAlwaysLands) {
         shot->SetGlobalPosition(start);
         shot->rememberPos = start;
         shot->gridPos.y = 2;
-        shot->Init(nullptr, CAMP::PLANT, Config([](auto& cfg) { cfg.missile = true; }), c.velocity,
-                   -40.0f, 40.0f);
+        shot->Init(nullptr, CAMP::PLANT, Config([&](auto& cfg) {
+                       cfg.missile = true;
+                       cfg.penetrate = c.pierce;
+                   }),
+                   c.velocity, -40.0f, 40.0f);
         float lastX = start.x;
         for (int i = 0; i < c.maxFrames && !shot->hitOver; ++i) {
             lastX = shot->GetGlobalPosition().x;

@@ -33,8 +33,10 @@ bool FireConponent::IsDue() const {
 
 bool FireConponent::HasTarget() const {
     BattleManager& battle = BattleManager::Get();
+    // The nearest target exists exactly when the field has one, and asking for it builds no
+    // list every frame a due shot waits.
     if (checkGround)
-        return !battle.GetTargetCharacter(owner->camp).empty();
+        return battle.GetNearTargetCharacter(owner->camp) != nullptr;
     return !battle.GetTargetCharacterFromArea(owner->camp, checkArea).empty();
 }
 
