@@ -39,8 +39,8 @@ class ProjectileBattle {
 public:
     ProjectileBattle(int zombies, int projectiles)
         : userDir_(std::filesystem::temp_directory_path() / "lanedefence-bench") {
-        services_ = std::make_unique<GameServices>(tree_, audio_, userDir_.string(),
-                                                   userDir_.string());
+        services_ =
+            std::make_unique<GameServices>(tree_, audio_, userDir_.string(), userDir_.string());
         RegisterPrefabScenes(tree_.GetScenes());
         auto scene = std::make_unique<BattleControl>();
         BattleControl* control = scene.get();

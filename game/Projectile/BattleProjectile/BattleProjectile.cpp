@@ -132,8 +132,9 @@ void BattleProjectile::Change(std::shared_ptr<ProjectileSingleConfig> config_,
                               engine::Node* changeNode) {
     if (hitOver || !config_)
         return;
-    const bool converted = std::any_of(changeNodeList.begin(), changeNodeList.end(),
-                                       [changeNode](const auto& n) { return n.Get() == changeNode; });
+    const bool converted =
+        std::any_of(changeNodeList.begin(), changeNodeList.end(),
+                    [changeNode](const auto& n) { return n.Get() == changeNode; });
     if (converted)
         return;
     Set(Firer(), camp, std::move(config_), velocity);
@@ -162,15 +163,17 @@ void BattleProjectile::Over() {
 void BattleProjectile::Process(double delta) {
     if (hitOver || !config)
         return;
-    gridPos.x =
-        static_cast<int>(BattleManager::Get().GetGridX(projectileSprite->GetGlobalPosition().x));
+    // The sprite keeps the origin's x (a lob moves it only up and down), so one transform
+    // serves the whole step.
+    const engine::Vector2 origin = GetGlobalPosition();
+    gridPos.x = static_cast<int>(BattleManager::Get().GetGridX(origin.x));
     if (GroundStep())
         return;
-    TrackStep(delta);
+    TrackStep(delta, origin);
     RotateStep(delta);
-    if (config->missile && MissileStep(delta))
+    if (config->missile && MissileStep(delta, origin))
         return;
-    if (BoundsStep())
+    if (BoundsStep(origin))
         return;
     BowlingStep();
     SetPosition(GetPosition() + velocity * static_cast<float>(delta));
@@ -192,7 +195,7 @@ void BattleProjectile::GroundStrike() {
     Over();
 }
 
-void BattleProjectile::TrackStep(double delta) {
+void BattleProjectile::TrackStep(double delta, engine::Vector2 origin) {
     if (!config->track)
         return;
     if (trackDelayLeft_ >= 0.0) {
@@ -215,7 +218,7 @@ void BattleProjectile::TrackStep(double delta) {
         return;
     }
     const engine::Vector2 aim = target->GetGlobalPosition() - engine::Vector2{0.0f, kTrackAimLift};
-    const engine::Vector2 direction = (aim - GetGlobalPosition()).Normalized();
+    const engine::Vector2 direction = (aim - origin).Normalized();
     velocity = direction * speed;
     projectileSprite->SetRotation(std::atan2(direction.y, direction.x * GetScale().x));
 }
@@ -241,8 +244,7 @@ void BattleProjectile::RotateStep(double delta) {
                                   config->rotateScale * GetScale().x * static_cast<float>(delta));
 }
 
-bool BattleProjectile::BoundsStep() {
-    const engine::Vector2 pos = GetGlobalPosition();
+bool BattleProjectile::BoundsStep(engine::Vector2 pos) {
     if (pos.x >= kBoundLeft && pos.x <= kBoundRight && pos.y >= kBoundTop && pos.y <= kBoundBottom)
         return false;
     if (config->missile)
@@ -252,14 +254,14 @@ bool BattleProjectile::BoundsStep() {
     return true;
 }
 
-bool BattleProjectile::MissileStep(double delta) {
+bool BattleProjectile::MissileStep(double delta, engine::Vector2 origin) {
     missileTime_ += delta;
     if (missileLong <= 0.0f || missileTime_ >= kMissileLifeTime) {
         GroundStrike();
         return true;
     }
     const float direction = FliesLeft() ? -1.0f : 1.0f;
-    const float remaining = (missileTargePos.x - GetGlobalPosition().x) * direction;
+    const float remaining = (missileTargePos.x - origin.x) * direction;
     const float progress = (missileLong - remaining) / missileLong;
     engine::Vector2 spritePos = projectileSprite->GetGlobalPosition();
     if (!missileFalling_ && progress <= 1.0f) {
@@ -479,7 +481,8 @@ void BattleProjectile::SceneCreate() {
             std::cerr << "BattleProjectile: no follow scene '" << path << "'\n";
     }
     if (!config->projectileTexture.empty())
-        projectileSprite->SetTexture(GameServices::Get().Textures().Load(config->projectileTexture));
+        projectileSprite->SetTexture(
+            GameServices::Get().Textures().Load(config->projectileTexture));
 }
 
 void BattleProjectile::ShadowSize() {
@@ -525,8 +528,8 @@ void BattleProjectile::MissileAim() {
     missileTargePos = {direction > 0.0f ? kBoundRight : kBoundLeft, own.y};
     BattleCharacter* target = missileTarget.Get();
     if (target)
-        missileTargePos = target->GetGlobalPosition() -
-                          engine::Vector2{kMissileAimOffset * direction, 0.0f};
+        missileTargePos =
+            target->GetGlobalPosition() - engine::Vector2{kMissileAimOffset * direction, 0.0f};
     missileLong = velocity.x == 0.0f ? 0.0f : (missileTargePos.x - own.x) * direction;
     if (!target || missileLong <= 0.0f)
         return;

@@ -113,11 +113,11 @@ protected:
 
 private:
     bool GroundStep();
-    void TrackStep(double delta);
+    void TrackStep(double delta, engine::Vector2 origin);
     void TrackLockOn(BattleCharacter* target);
     void RotateStep(double delta);
-    bool BoundsStep();
-    bool MissileStep(double delta);
+    bool BoundsStep(engine::Vector2 pos);
+    bool MissileStep(double delta, engine::Vector2 origin);
     void BowlingStep();
     void GroundStrike();
     bool CandidateMatches(BattleCharacter* candidate, bool isAoeCheck) const;

@@ -12,8 +12,9 @@ void ProjectileEventAoeDamageConfig::Write(engine::JsonWriter& writer) const {
     writer.Write("num", num);
 }
 
-void ProjectileEventAoeDamageConfig::Execute(BattleProjectile* /*projectile*/, BattleCharacter* /*firer*/,
-                                             BattleCharacter* target, bool isAoe) {
+void ProjectileEventAoeDamageConfig::Execute(BattleProjectile* /*projectile*/,
+                                             BattleCharacter* /*firer*/, BattleCharacter* target,
+                                             bool isAoe) {
     if (!isAoe || !target || !target->instance)
         return;
     target->instance->HpDecrease(num);

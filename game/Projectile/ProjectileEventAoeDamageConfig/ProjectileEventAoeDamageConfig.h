@@ -5,7 +5,8 @@
 
 #include "game/Config/ProjectileEventConfig/ProjectileEventConfig.h"
 
-// Deals num damage (armour first) to each character the area splash reaches; the one struck directly takes only what its direct events give.
+// Deals num damage (armour first) to each character the area splash reaches; the one struck
+// directly takes only what its direct events give.
 class ProjectileEventAoeDamageConfig : public ProjectileEventConfig {
 public:
     static constexpr std::string_view kTypeName = "ProjectileEventAoeDamageConfig";

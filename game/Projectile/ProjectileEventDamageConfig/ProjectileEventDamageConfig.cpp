@@ -12,8 +12,9 @@ void ProjectileEventDamageConfig::Write(engine::JsonWriter& writer) const {
     writer.Write("num", num);
 }
 
-void ProjectileEventDamageConfig::Execute(BattleProjectile* /*projectile*/, BattleCharacter* /*firer*/,
-                                          BattleCharacter* target, bool isAoe) {
+void ProjectileEventDamageConfig::Execute(BattleProjectile* /*projectile*/,
+                                          BattleCharacter* /*firer*/, BattleCharacter* target,
+                                          bool isAoe) {
     if (isAoe || !target || !target->instance)
         return;
     target->instance->HpDecrease(num);

@@ -5,7 +5,8 @@
 
 #include "game/Config/ProjectileEventConfig/ProjectileEventConfig.h"
 
-// Deals num damage (armour first) to the character struck directly; area victims are left to ProjectileEventAoeDamageConfig.
+// Deals num damage (armour first) to the character struck directly; area victims are left to
+// ProjectileEventAoeDamageConfig.
 class ProjectileEventDamageConfig : public ProjectileEventConfig {
 public:
     static constexpr std::string_view kTypeName = "ProjectileEventDamageConfig";

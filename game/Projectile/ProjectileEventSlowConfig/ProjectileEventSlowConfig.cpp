@@ -12,8 +12,9 @@ void ProjectileEventSlowConfig::Write(engine::JsonWriter& writer) const {
     writer.Write("time", time);
 }
 
-void ProjectileEventSlowConfig::Execute(BattleProjectile* /*projectile*/, BattleCharacter* /*firer*/,
-                                        BattleCharacter* target, bool /*isAoe*/) {
+void ProjectileEventSlowConfig::Execute(BattleProjectile* /*projectile*/,
+                                        BattleCharacter* /*firer*/, BattleCharacter* target,
+                                        bool /*isAoe*/) {
     if (target)
         target->Back(time);
 }

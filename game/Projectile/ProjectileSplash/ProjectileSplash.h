@@ -11,7 +11,8 @@
 // kLifeTime s later. A projectile config names it as its splash scene.
 class ProjectileSplash : public engine::Node2D {
 public:
-    static constexpr std::string_view kScenePath = "Prefab/Projectile/ProjectileSplash/ProjectileSplash";
+    static constexpr std::string_view kScenePath =
+        "Prefab/Projectile/ProjectileSplash/ProjectileSplash";
     static constexpr double kLifeTime = 0.3;
     static constexpr int kDrops = 6;
     static constexpr float kDropSpeed = 120.0f;

@@ -13,8 +13,8 @@ namespace {
 // Converter plants without a body of their own, so shots pass them untouched.
 class ChangeProjectileComponentTest : public ProjectileFixture {
 protected:
-    ChangeProjectileComponent* Converter(
-        float x, int lane, std::vector<std::pair<std::string, std::string>> entries) {
+    ChangeProjectileComponent* Converter(float x, int lane,
+                                         std::vector<std::pair<std::string, std::string>> entries) {
         auto* plant = Add<TestPlant>({x, Line(lane)}, "converter");
         plant->gridPos = {static_cast<int>(Battle().GetGridX(x)), lane};
         // The scene gives the component its parts before it is ready.

@@ -51,7 +51,10 @@ TEST_F(BattleProjectileTest, StrikesFollowTheConfig) {
          [](auto& c) { c.penetrate = true; },
          {500, 600, 700, 800},
          false,
-         {{"z0", false, "null"}, {"z1", false, "null"}, {"z2", false, "null"}, {"z3", false, "null"}},
+         {{"z0", false, "null"},
+          {"z1", false, "null"},
+          {"z2", false, "null"},
+          {"z3", false, "null"}},
          4,
          false},
         {"pierce three",
@@ -251,8 +254,8 @@ TEST_F(BattleProjectileTest, HomingWaitsForItsDelayThenStrikesATargetItAlreadyOv
 TEST_F(BattleProjectileTest, HomingDropsACharmedTargetAndTakesTheNextNearest) {
     TestZombie* near = Zombie("near", 600, 0);
     TestZombie* far = Zombie("far", 900, 4);
-    BattleProjectile* shot = Shoot(Config([](auto& c) { c.track = true; }), InLane(300, 2),
-                                   {200, 0}, 2);
+    BattleProjectile* shot =
+        Shoot(Config([](auto& c) { c.track = true; }), InLane(300, 2), {200, 0}, 2);
     Step(2);
     EXPECT_EQ(shot->trackTarget.Get(), near);
     near->Charm();
@@ -423,11 +426,13 @@ TEST_F(BattleProjectileTest, ReusedProjectileCarriesNothingOver) {
     Step(10);
     ASSERT_TRUE(Pooled(first));
 
-    BattleProjectile* second = Shoot(Config([](auto& c) { c.aoe = true; }), {400, 300}, {300, 0}, 2);
+    BattleProjectile* second =
+        Shoot(Config([](auto& c) { c.aoe = true; }), {400, 300}, {300, 0}, 2);
     ASSERT_EQ(second, first);
     EXPECT_FALSE(second->missileTarget);
     EXPECT_FLOAT_EQ(second->z, 0.0f);
-    EXPECT_EQ(second->shadowSprite->GetPosition(), (engine::Vector2{0, BattleProjectile::kShadowBelow}));
+    EXPECT_EQ(second->shadowSprite->GetPosition(),
+              (engine::Vector2{0, BattleProjectile::kShadowBelow}));
     EXPECT_EQ(second->projectileSprite->GetPosition(), (engine::Vector2{0, 0}));
     EXPECT_FLOAT_EQ(second->projectileSprite->GetRotation(), 0.0f);
     auto* aoeShape = static_cast<engine::RectangleShape*>(second->aoeArea->GetShape(0));

@@ -31,8 +31,8 @@ public:
     void Write(engine::JsonWriter& /*writer*/) const override {}
     void Execute(BattleProjectile* /*projectile*/, BattleCharacter* firer, BattleCharacter* target,
                  bool isAoe) override {
-        strikes_->push_back({target ? target->GetName() : "null", isAoe,
-                             firer ? firer->GetName() : "null"});
+        strikes_->push_back(
+            {target ? target->GetName() : "null", isAoe, firer ? firer->GetName() : "null"});
     }
 
 protected:

@@ -10,7 +10,8 @@ ChangeProjectileComponent::ChangeProjectileComponent(std::string name)
 void ChangeProjectileComponent::Ready() {
     owner = dynamic_cast<BattleCharacter*>(GetParent());
     if (!owner)
-        std::cerr << "ChangeProjectileComponent '" << GetName() << "': its parent is no character\n";
+        std::cerr << "ChangeProjectileComponent '" << GetName()
+                  << "': its parent is no character\n";
     if (!checkArea)
         return;
     checkArea->SetCollisionMask(checkArea->GetCollisionMask() | BattleProjectile::kCollisionLayer);
