@@ -9,6 +9,8 @@
 #include "game/Character/Tombstone/Tombstone.h"
 #include "game/GUI/Packet/BattlePacket/BattlePacket.h"
 #include "game/Particles/Dirt/Dirt/Dirt.h"
+#include "game/Projectile/BattleProjectile/BattleProjectile.h"
+#include "game/Projectile/ProjectileSplash/ProjectileSplash.h"
 
 namespace {
 
@@ -26,4 +28,6 @@ void RegisterPrefabScenes(engine::SceneRegistry& registry) {
     RegisterPrefab<Dirt>(registry);
     RegisterPrefab<BattlePacket>(registry);
     RegisterPrefab<BreakPartDrop>(registry);
+    RegisterPrefab<BattleProjectile>(registry);
+    RegisterPrefab<ProjectileSplash>(registry);
 }
