@@ -72,7 +72,10 @@ void AudioManager::MemberCheckAdd(const AudioStreamPlayerMember& member, const s
 
 AudioStreamPlayerMember AudioManager::MemberCheckGet(const std::string& name) const {
     auto it = members_.find(name);
-    return it == members_.end() ? AudioStreamPlayerMember() : it->second;
+    // A sound that has ended is no longer handed out: its player is gone.
+    if (it == members_.end() || !it->second.IsPlaying())
+        return AudioStreamPlayerMember();
+    return it->second;
 }
 
 void AudioManager::MemberDelete(AudioStreamPlayerMember member) {

@@ -51,7 +51,7 @@ public:
     bool MemberCheck(const std::string& name) const;
     // Replaces whatever was registered under the name, without stopping it.
     void MemberCheckAdd(const AudioStreamPlayerMember& member, const std::string& name);
-    // A null member when none is registered under the name.
+    // A null member when none is registered under the name, or its sound has ended.
     AudioStreamPlayerMember MemberCheckGet(const std::string& name) const;
     // Stops the sound and forgets it under whatever name it was registered.
     void MemberDelete(AudioStreamPlayerMember member);

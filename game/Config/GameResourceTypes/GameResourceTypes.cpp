@@ -18,6 +18,7 @@
 #include "game/Config/SeedBankConfig/SeedBankConfig.h"
 #include "game/Config/SmallRoundConfig/SmallRoundConfig.h"
 #include "game/Config/SpawnConfig/SpawnConfig.h"
+#include "game/Projectile/ProjectileResourceTypes/ProjectileResourceTypes.h"
 
 void RegisterGameResources(engine::TypeRegistry& types) {
     types.Register<LevelChooseConfig>();
@@ -38,4 +39,5 @@ void RegisterGameResources(engine::TypeRegistry& types) {
     types.Register<ChangeProjectileConfig>();
     types.Register<LevelEventBattleManagerConfig>();
     RegisterCharacterResources(types);
+    RegisterProjectileResources(types);
 }

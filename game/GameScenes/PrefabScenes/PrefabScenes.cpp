@@ -11,6 +11,8 @@
 #include "game/Character/Zombie/ZombieAsh/ZombieAsh.h"
 #include "game/GUI/Packet/BattlePacket/BattlePacket.h"
 #include "game/Particles/Dirt/Dirt/Dirt.h"
+#include "game/Projectile/BattleProjectile/BattleProjectile.h"
+#include "game/Projectile/ProjectileSplash/ProjectileSplash.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ void RegisterPrefabScenes(engine::SceneRegistry& registry) {
     RegisterPrefab<Dirt>(registry);
     RegisterPrefab<BattlePacket>(registry);
     RegisterPrefab<BreakPartDrop>(registry);
+    RegisterPrefab<BattleProjectile>(registry);
+    RegisterPrefab<ProjectileSplash>(registry);
     RegisterPrefab<ZombieAsh>(registry);
     ZombieNormalScene::Register(registry);
 }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "game/Config/ProjectileEventConfig/ProjectileEventConfig.h"
+
+// Deals num damage (armour first) to the character struck directly; area victims are left to
+// ProjectileEventAoeDamageConfig.
+class ProjectileEventDamageConfig : public ProjectileEventConfig {
+public:
+    static constexpr std::string_view kTypeName = "ProjectileEventDamageConfig";
+
+    float num = 20.0f;
+
+    std::string_view TypeName() const override { return kTypeName; }
+    void Read(const engine::JsonReader& reader) override;
+    void Write(engine::JsonWriter& writer) const override;
+
+    void Execute(BattleProjectile* projectile, BattleCharacter* firer, BattleCharacter* target,
+                 bool isAoe) override;
+
+protected:
+    std::shared_ptr<engine::Resource> Clone() const override;
+};
