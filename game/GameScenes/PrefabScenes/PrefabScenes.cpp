@@ -7,6 +7,8 @@
 #include "game/Battle/BattleSun/BattleSun.h"
 #include "game/Character/BreakPart/BreakPartDrop/BreakPartDrop.h"
 #include "game/Character/Tombstone/Tombstone.h"
+#include "game/Character/Zombie/Normal/ZombieBungi/ZombieBungiPutZombie/ZombieBungiPutZombie.h"
+#include "game/GUI/BattleControl/FlagMeter/FlagMeterFlag/FlagMeterFlag.h"
 #include "game/GUI/Packet/BattlePacket/BattlePacket.h"
 #include "game/Particles/Dirt/Dirt/Dirt.h"
 
@@ -26,4 +28,6 @@ void RegisterPrefabScenes(engine::SceneRegistry& registry) {
     RegisterPrefab<Dirt>(registry);
     RegisterPrefab<BattlePacket>(registry);
     RegisterPrefab<BreakPartDrop>(registry);
+    RegisterPrefab<FlagMeterFlag>(registry);
+    RegisterPrefab<ZombieBungiPutZombie>(registry);
 }
