@@ -78,7 +78,8 @@ TEST_F(WaveTimingTest, TwoBigRoundsSpawnOnTheirTimesWithTipsAndFinalCheck) {
 }
 
 TEST_F(WaveTimingTest, BigRoundOfOneSmallRoundWaitsItsOwnTimes) {
-    StartRunning(MakeLevel({Big(4.0f, 12.0f, {Small(3.0f, 8.0f)}), Big(3.0f, 9.0f, {Small(1.0f, 2.0f)})}));
+    StartRunning(
+        MakeLevel({Big(4.0f, 12.0f, {Small(3.0f, 8.0f)}), Big(3.0f, 9.0f, {Small(1.0f, 2.0f)})}));
     AddBlocker();
     StepToRun(18.0);
     EXPECT_EQ(Level()->bigRoundNow, 1);
@@ -99,8 +100,8 @@ TEST_F(WaveTimingTest, EmptyFieldCutsTheWaitToItsMinTimeButNeverLengthensIt) {
     // 1 s after the first wave the huge wave is 11 s off: it comes 4 s after the field
     // empties, tip at once. 0.5 s before it is due it stays. 1 s after the huge wave the next
     // small round is 5 s off: it comes 2 s after.
-    for (const Case& c : {Case{19.0, 1, 23.0, true}, Case{29.5, 1, 30.0, false},
-                          Case{31.0, 2, 33.0, false}}) {
+    for (const Case& c :
+         {Case{19.0, 1, 23.0, true}, Case{29.5, 1, 30.0, false}, Case{31.0, 2, 33.0, false}}) {
         SCOPED_TRACE(c.clearAt);
         StartRunning(TwoBigRounds());
         const engine::NodeRef<TestZombie> blocker(AddBlocker());

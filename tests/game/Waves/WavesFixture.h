@@ -46,7 +46,8 @@ protected:
         return big;
     }
     // A 9 x 5 lawn from (256, 80) with 80 x 95 px cells; the first wave 10 s after the opening.
-    static std::shared_ptr<BattleConfig> MakeLevel(std::vector<std::shared_ptr<BigRoundConfig>> big) {
+    static std::shared_ptr<BattleConfig> MakeLevel(
+        std::vector<std::shared_ptr<BigRoundConfig>> big) {
         std::shared_ptr<BattleConfig> battle = MakeBattle();
         battle->level->background->gridNum = {9, 5};
         battle->level->bigRound = std::move(big);
@@ -56,7 +57,7 @@ protected:
     // the field holds a target; huge-wave tips at 26 and 46 s.
     static std::shared_ptr<BattleConfig> TwoBigRounds() {
         return MakeLevel({Big(4.0f, 12.0f, {Small(3.0f, 8.0f), Small(3.0f, 9.0f)}),
-                      Big(5.0f, 15.0f, {Small(2.0f, 6.0f), Small(2.0f, 7.0f)})});
+                          Big(5.0f, 15.0f, {Small(2.0f, 6.0f), Small(2.0f, 7.0f)})});
     }
 
     void StartRunning(std::shared_ptr<BattleConfig> battle) {

@@ -172,8 +172,8 @@ TEST_F(WeightDrawTest, FaultyPoolsEndAndSpawnWhatCanBeMade) {
 }
 
 TEST_F(WeightDrawTest, AWaveBuysWithItsPointsAndTheCarriedOnes) {
-    auto battle = MakeLevel({Big(5.0f, 9.0f, {Small(5.0f, 9.0f, 4, {Spawn(0, 3)}),
-                                                Small(5.0f, 9.0f, 2, {Spawn(1, 3)})})});
+    auto battle = MakeLevel({Big(
+        5.0f, 9.0f, {Small(5.0f, 9.0f, 4, {Spawn(0, 3)}), Small(5.0f, 9.0f, 2, {Spawn(1, 3)})})});
     StartRunning(battle);
     AddBlocker();
     StepTo(battleStartTime + 18.0);

@@ -92,9 +92,9 @@ void FlagMeter::FlagUp(int bigRound) {
 void FlagMeter::SetProgress(int bigRound, int smallRound) {
     if (bigRound < 0 || bigRound >= static_cast<int>(smallRoundProgress.size()))
         return;
-    const float to = bigRoundProgress * static_cast<float>(bigRound) +
-                     smallRoundProgress[static_cast<std::size_t>(bigRound)] *
-                         static_cast<float>(smallRound);
+    const float to =
+        bigRoundProgress * static_cast<float>(bigRound) +
+        smallRoundProgress[static_cast<std::size_t>(bigRound)] * static_cast<float>(smallRound);
     if (progressTween_)
         progressTween_->Kill();
     engine::TextureProgressBar* bar = progressBar;
@@ -107,6 +107,6 @@ void FlagMeter::SetProgress(int bigRound, int smallRound) {
 void FlagMeter::Process(double /*delta*/) {
     const double span = progressBar->GetMax();
     const double ratio = span > 0.0 ? progressBar->GetValue() / span : 0.0;
-    zombieHeadTexture->SetPosition(
-        {kHeadEmptyX - kHeadTravel * static_cast<float>(ratio), zombieHeadTexture->GetPosition().y});
+    zombieHeadTexture->SetPosition({kHeadEmptyX - kHeadTravel * static_cast<float>(ratio),
+                                    zombieHeadTexture->GetPosition().y});
 }

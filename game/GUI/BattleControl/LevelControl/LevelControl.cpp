@@ -553,14 +553,14 @@ void LevelControl::SpawnEmit(const std::vector<SpawnPool>& lanes) {
                 continue;
             const bool dropped = battle.bungiPutZombie;
             BungiPutZombie(zombie);
-            SpawnLog(*zombie, spawn, dropped ? "bungee" : "wave", spawnBigRound_,
-                     spawnSmallRound_);
+            SpawnLog(*zombie, spawn, dropped ? "bungee" : "wave", spawnBigRound_, spawnSmallRound_);
         }
     }
 }
 
 BattleZombie* LevelControl::ZombieMake(const SpawnConfig& spawn) {
-    std::unique_ptr<engine::Node> node = GetTree()->GetScenes().Instantiate(spawn.characterSpawnScene);
+    std::unique_ptr<engine::Node> node =
+        GetTree()->GetScenes().Instantiate(spawn.characterSpawnScene);
     auto* zombie = dynamic_cast<BattleZombie*>(node.get());
     if (!zombie) {
         ReportOnce("LevelControl: the scene '" + spawn.characterSpawnScene + "' of " +
@@ -591,14 +591,16 @@ void LevelControl::BungiPutZombie(BattleZombie* zombie) {
     if (!battle.bungiPutZombie || gridNum.x <= 0 || gridNum.y <= 0 || !layer)
         return;
     engine::Random& random = GetTree()->GetRandom();
-    const engine::Vector2i cell{random.RandiRange(LawnColumn(battle.bungiPutZombieRange.x, gridNum.x),
-                                                  LawnColumn(battle.bungiPutZombieRange.y, gridNum.x)),
-                                random.RandiRange(0, gridNum.y - 1)};
+    const engine::Vector2i cell{
+        random.RandiRange(LawnColumn(battle.bungiPutZombieRange.x, gridNum.x),
+                          LawnColumn(battle.bungiPutZombieRange.y, gridNum.x)),
+        random.RandiRange(0, gridNum.y - 1)};
     std::unique_ptr<engine::Node> node =
         GetTree()->GetScenes().Instantiate(ZombieBungiPutZombie::kScenePath);
     auto* dropper = dynamic_cast<ZombieBungiPutZombie*>(node.get());
     if (!dropper) {
-        ReportOnce("LevelControl: no bungee scene '" + std::string(ZombieBungiPutZombie::kScenePath) +
+        ReportOnce("LevelControl: no bungee scene '" +
+                   std::string(ZombieBungiPutZombie::kScenePath) +
                    "'; zombies walk in from the right");
         return;
     }
@@ -629,8 +631,8 @@ void LevelControl::TombstoneRoundCreate(const SpawnPool& pool) {
         const engine::Vector2i cell{random.RandiRange(firstColumn, lastColumn),
                                     random.RandiRange(0, gridNum.y - 1)};
         if (battle.GetGridCell(cell).CheckEmpty())
-            plantControl->CreateTombstone(engine::Vector2{static_cast<float>(cell.x),
-                                                          static_cast<float>(cell.y)});
+            plantControl->CreateTombstone(
+                engine::Vector2{static_cast<float>(cell.x), static_cast<float>(cell.y)});
     }
     StartCoroutine(TombstoneRise(pool, spawnBigRound_, spawnSmallRound_));
 }
@@ -652,8 +654,8 @@ engine::Task LevelControl::TombstoneRise(SpawnPool pool, int bigRoundId, int sma
     for (const engine::NodeRef<Tombstone>& tombstone : tombstones) {
         if (!tombstone || tombstone->IsDestroyed())
             continue;
-        const SpawnConfig& spawn =
-            *pool[static_cast<std::size_t>(random.RandiRange(0, static_cast<int>(pool.size()) - 1))];
+        const SpawnConfig& spawn = *pool[static_cast<std::size_t>(
+            random.RandiRange(0, static_cast<int>(pool.size()) - 1))];
         BattleZombie* zombie = ZombieMake(spawn);
         if (!zombie)
             continue;

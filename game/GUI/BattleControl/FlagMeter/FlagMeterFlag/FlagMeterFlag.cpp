@@ -35,6 +35,8 @@ void FlagMeterFlag::Contact() {
     raiseTween_ = CreateTween();
     raiseTween_->TweenProperty<float>(
         cloth, [cloth] { return cloth->GetGlobalPosition().y; },
-        [cloth](float y) { cloth->SetGlobalPosition({cloth->GetGlobalPosition().x, y}); }, to,
-        kRaiseTime);
+        [cloth](float y) {
+            cloth->SetGlobalPosition({cloth->GetGlobalPosition().x, y});
+        },
+        to, kRaiseTime);
 }

@@ -13,7 +13,8 @@
 // when the big round is over.
 class FlagMeterFlag : public engine::Control {
 public:
-    static constexpr std::string_view kScenePath = "Prefab/GUI/BattleControl/FlagMeter/FlagMeterFlag";
+    static constexpr std::string_view kScenePath =
+        "Prefab/GUI/BattleControl/FlagMeter/FlagMeterFlag";
     static constexpr const char* kPoleTexture = "Assets/Texture/GUI/FlagMeter/FlagMeterPole.png";
     static constexpr const char* kClothTexture = "Assets/Texture/GUI/FlagMeter/FlagMeterCloth.png";
     static constexpr engine::Vector2 kSize{22.0f, 28.0f};
