@@ -551,8 +551,7 @@ void LevelControl::SpawnEmit(const std::vector<SpawnPool>& lanes) {
             zombie = ZombieHandOver(zombie, {x, battle.GetLineHeight(line)});
             if (!zombie)
                 continue;
-            const bool dropped = battle.bungiPutZombie;
-            BungiPutZombie(zombie);
+            const bool dropped = BungiPutZombie(zombie);
             SpawnLog(*zombie, spawn, dropped ? "bungee" : "wave", spawnBigRound_, spawnSmallRound_);
         }
     }
@@ -583,13 +582,13 @@ BattleZombie* LevelControl::ZombieHandOver(BattleZombie* zombie, engine::Vector2
     return nullptr;
 }
 
-void LevelControl::BungiPutZombie(BattleZombie* zombie) {
+bool LevelControl::BungiPutZombie(BattleZombie* zombie) {
     BattleManager& battle = BattleManager::Get();
     const engine::Vector2i gridNum = battle.GetBattleGridNum();
     BattleControl* control = battle.currentBattleControl.Get();
     engine::Node2D* layer = control ? control->characterNode.Get() : nullptr;
     if (!battle.bungiPutZombie || gridNum.x <= 0 || gridNum.y <= 0 || !layer)
-        return;
+        return false;
     engine::Random& random = GetTree()->GetRandom();
     const engine::Vector2i cell{
         random.RandiRange(LawnColumn(battle.bungiPutZombieRange.x, gridNum.x),
@@ -602,13 +601,14 @@ void LevelControl::BungiPutZombie(BattleZombie* zombie) {
         ReportOnce("LevelControl: no bungee scene '" +
                    std::string(ZombieBungiPutZombie::kScenePath) +
                    "'; zombies walk in from the right");
-        return;
+        return false;
     }
     layer->AddChild(std::move(node));
     dropper->targe = zombie;
     zombie->gridPos = cell;
-    zombie->z = kBungiZ;
-    dropper->SetGlobalPosition(battle.GetCellPos(cell) + kBungiOffset);
+    zombie->z = ZombieBungiPutZombie::kTopZ;
+    dropper->SetGlobalPosition(battle.GetCellPos(cell) - ZombieBungiPutZombie::kHoldOffset);
+    return true;
 }
 
 int LevelControl::LawnColumn(float bound, int columns) {

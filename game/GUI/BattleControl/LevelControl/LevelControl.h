@@ -57,10 +57,8 @@ public:
     static constexpr float kSpawnX = 1100.0f;
     static constexpr float kSpawnGapX = 20.0f;
     static constexpr int kSpawnJitterX = 10;
-    // The cheapest weight of an empty pool: no budget buys from it.
+    // The search for the cheapest weight starts here; an empty pool never reaches the draw.
     static constexpr int kWeightMinStart = 1000000;
-    static constexpr float kBungiZ = 600.0f;
-    static constexpr engine::Vector2 kBungiOffset{0.0f, -1.0f};
     static constexpr double kTombstoneRiseDelay = 1.0;
     static constexpr float kTombstoneRiseTime = 0.5;
 
@@ -201,7 +199,9 @@ private:
     BattleZombie* ZombieMake(const SpawnConfig& spawn);
     // Emits characterAdd; null when nobody took the zombie (it is then freed).
     BattleZombie* ZombieHandOver(BattleZombie* zombie, engine::Vector2 pos);
-    void BungiPutZombie(BattleZombie* zombie);
+    // Hands the zombie to a bungee dropper over a random cell of the bungee columns; false
+    // when the battle's bungee rule is off (or there is no dropper).
+    bool BungiPutZombie(BattleZombie* zombie);
     void TombstoneRoundCreate(const SpawnPool& pool);
     engine::Task TombstoneRise(SpawnPool pool, int bigRoundId, int smallRoundId);
     void SpawnLog(const BattleZombie& zombie, const SpawnConfig& spawn, const char* source,
