@@ -148,6 +148,10 @@ bool CheckRun(CommandLine& line, std::string& error) {
         error = "--screenshot-frame needs --screenshot";
         return false;
     }
+    if (line.headless && line.untilEnd && line.frames == 0) {
+        error = "--until-end in a headless run needs --frames";
+        return false;
+    }
     if (line.headless && line.frames == 0)
         line.frames = CommandLine::kDefaultHeadlessFrames;
     if (line.frames != 0 && line.screenshotFrame > line.frames) {
@@ -171,6 +175,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             line.headless = true;
         } else if (option == "--debug") {
             line.debug = true;
+        } else if (option == "--until-end") {
+            line.untilEnd = true;
         } else if (TakesValue(option)) {
             if (i + 1 >= args.size() || args[i + 1].starts_with("--")) {
                 error = "option " + Quoted(option) + " needs a value";

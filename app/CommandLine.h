@@ -10,10 +10,12 @@ namespace app {
 // What the lanedefence command line asks for:
 //   lanedefence [--data DIR] [--user-dir DIR] [--scene PATH]
 //               [--level PATH --difficulty 1..3 --players 1..3 --debuff PATH ...]
-//               [--headless] [--frames N] [--seed N] [--input FILE]
+//               [--headless] [--frames N] [--until-end] [--seed N] [--input FILE]
 //               [--screenshot FILE [--screenshot-frame N]] [--log FILE] [--debug]
 // A headless run without --frames stops after kDefaultHeadlessFrames (one second of game
-// time); a windowed run without it goes on until the window closes.
+// time); a windowed run without it goes on until the window closes. --until-end also stops
+// the run at the end of the frame in which the battle is won or lost; headless, it needs
+// --frames, the cap for a battle that never ends.
 struct CommandLine {
     static constexpr std::uint64_t kDefaultHeadlessFrames = 60;
 
@@ -35,6 +37,7 @@ struct CommandLine {
     bool headless = false;
     // 0: no limit.
     std::uint64_t frames = 0;
+    bool untilEnd = false;
     std::optional<std::uint64_t> seed;
     std::string inputFile;
     std::string screenshotFile;

@@ -12,9 +12,12 @@
 #include "engine/sdl/SdlTextureLoader.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/Window.h"
+#include "game/BattleManager/BattleManager.h"
+#include "game/GUI/BattleControl/BattleControl.h"
 #include "game/GameServices/GameServices.h"
 #include "game/GameSettings/GameSettings.h"
 #include "game/Global/Global.h"
+#include "game/ObjectManager/ObjectManager.h"
 
 namespace app {
 
@@ -51,7 +54,9 @@ int GameApp::Run() {
     if (!Start(error))
         return Fail(2, error);
     try {
-        return commandLine_.headless ? RunHeadless() : RunWindowed();
+        const int status = commandLine_.headless ? RunHeadless() : RunWindowed();
+        LogPool();
+        return status;
     } catch (const std::exception& e) {
         return Fail(1, e.what());
     }
@@ -194,7 +199,25 @@ bool GameApp::FinishFrame(bool lastFrame) {
 
 bool GameApp::IsOver() const {
     return quitRequested_ || tree_.IsQuitRequested() ||
-           (commandLine_.frames != 0 && tree_.GetFrame() >= commandLine_.frames);
+           (commandLine_.frames != 0 && tree_.GetFrame() >= commandLine_.frames) ||
+           (commandLine_.untilEnd && IsBattleOver());
+}
+
+// The same moments as the log's "defeat" and "win".
+bool GameApp::IsBattleOver() const {
+    const BattleControl* battle = services_->GetBattleManager().currentBattleControl.Get();
+    if (!battle)
+        return false;
+    const LevelControl* level = battle->levelControl.Get();
+    return battle->IsFailed() || (level && level->arwardCreate);
+}
+
+void GameApp::LogPool() {
+    const ObjectManager& pool = services_->GetObjectManager();
+    tree_.Log("pool", {{"parked", pool.ParkedCount()},
+                       {"out", pool.OutCount()},
+                       {"alive", pool.AliveCount()},
+                       {"peakOut", pool.PeakOutCount()}});
 }
 
 }  // namespace app

@@ -27,7 +27,8 @@ namespace app {
 // audio), hands over the battle that --level names, opens the scene, then steps the tree frame
 // by frame, windowed on real time or headless on a fixed 1/60 s, feeding it the window's events
 // and the scripted input, and takes the screenshot. A windowed run follows the player's
-// full-screen and keep-aspect settings.
+// full-screen and keep-aspect settings. The run's log ends with the object pool's counts, so a
+// soak can tell an instance that never came back from one still in use.
 class GameApp {
 public:
     static constexpr double kHeadlessDelta = 1.0 / 60.0;
@@ -60,6 +61,8 @@ private:
     void Push(engine::InputEvent event);
     bool FinishFrame(bool lastFrame);
     bool IsOver() const;
+    bool IsBattleOver() const;
+    void LogPool();
 
     CommandLine commandLine_;
     // Declared before the tree, which may still write to it while its nodes leave.

@@ -107,6 +107,11 @@ bool ObjectPool::Push(Node* node) {
     return true;
 }
 
+std::size_t ObjectPool::AliveCount() const {
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(), [](const auto& entry) { return entry.second.node; }));
+}
+
 void ObjectPool::TakeBackAll() {
     takeBack_.clear();
     for (auto it = entries_.begin(); it != entries_.end();) {

@@ -49,6 +49,9 @@ public:
     std::size_t ParkedCount() const { return parkedCount_; }
     std::size_t OutCount() const { return outCount_; }
     std::size_t PeakOutCount() const { return peakOutCount_; }
+    // Instances that still exist, parked or out; fewer than parked + out when some were freed
+    // instead of coming back. Walks every instance: for checks, not for every frame.
+    std::size_t AliveCount() const;
 
 private:
     struct Bucket {

@@ -41,6 +41,7 @@ TEST_F(CommandLineParse, EmptyLineIsAWindowedRunOfTheDefaultScene) {
     EXPECT_TRUE(line->scene.empty());
     EXPECT_FALSE(line->dataDir.empty());
     EXPECT_FALSE(line->seed);
+    EXPECT_FALSE(line->untilEnd);
 }
 
 TEST_F(CommandLineParse, EveryOptionIsKept) {
@@ -64,6 +65,7 @@ TEST_F(CommandLineParse, EveryOptionIsKept) {
                        "--headless",
                        "--frames",
                        "120",
+                       "--until-end",
                        "--seed",
                        "18446744073709551615",
                        "--input",
@@ -86,6 +88,7 @@ TEST_F(CommandLineParse, EveryOptionIsKept) {
     EXPECT_EQ(line->debuffs, std::vector<std::string>(2, "Preset/Debuff/Fog.json"));
     EXPECT_TRUE(line->headless);
     EXPECT_EQ(line->frames, 120u);
+    EXPECT_TRUE(line->untilEnd);
     EXPECT_EQ(line->seed, 18446744073709551615u);
     EXPECT_EQ(line->inputFile, folder.Path("input.json"));
     EXPECT_EQ(line->screenshotFile, folder.Path("shot.png"));
@@ -176,6 +179,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"ScreenshotFrameAlone",
                 {"--screenshot-frame", "3"},
                 "--screenshot-frame needs --screenshot"},
+        BadLine{"HeadlessUntilEndWithoutCap",
+                {"--headless", "--until-end"},
+                "--until-end in a headless run needs --frames"},
         BadLine{"ScreenshotFrameAfterEnd",
                 {"--headless", "--screenshot", "DIR/a.png", "--screenshot-frame", "61"},
                 "--screenshot-frame 61 is after the last frame (60)"}),

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -91,6 +92,79 @@ TEST_F(GameAppRun, LogRecordsEverySoundWithItsFileAndBus) {
     EXPECT_EQ(sound["event"], "sound");
     EXPECT_EQ(sound["file"], "Assets/Audio/Test/TestTone.wav");
     EXPECT_EQ(sound["bus"], "Sfx");
+}
+
+std::vector<nlohmann::json> ReadLog(const std::string& path) {
+    std::vector<nlohmann::json> events;
+    std::ifstream log(path);
+    for (std::string line; std::getline(log, line);)
+        events.push_back(nlohmann::json::parse(line));
+    return events;
+}
+
+// A level with one wave and no zombie: won as soon as that wave has come.
+constexpr const char* kEmptyLevel = R"({"type": "BattleConfig", "saveKey": "Empty",
+  "seedBank": {"type": "SeedBankConfig", "packets": []},
+  "level": {"type": "LevelConfig", "name": "Empty", "startRoundTime": 1.0, "camp": "PLANT",
+    "background": {"type": "BackgroundConfig", "image": "Assets/Texture/Background/Lawn.png",
+                   "beginPos": [256.0, 80.0], "gridNum": [9, 5], "gridSize": [80.0, 95.0]},
+    "bigRound": [{"type": "BigRoundConfig", "minTime": 1.0, "maxTime": 2.0,
+      "smallRound": [{"type": "SmallRoundConfig", "point": 0, "spawn": [],
+                      "minTime": 1.0, "maxTime": 2.0}]}]}})";
+
+// The built game's data seen through links, with the empty level beside it.
+std::string DataWithEmptyLevel(const TestFolder& folder) {
+    namespace fs = std::filesystem;
+    const fs::path built = LD_BINARY_DIR "/data";
+    const fs::path data = folder.Path("data");
+    fs::create_directories(data / "Assets");
+    for (const fs::directory_entry& entry : fs::directory_iterator(built)) {
+        if (entry.path().filename() != "Assets")
+            fs::create_directory_symlink(entry.path(), data / entry.path().filename());
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(built / "Assets"))
+        fs::create_directory_symlink(entry.path(), data / "Assets" / entry.path().filename());
+    folder.Write("data/Assets/Empty/Empty.json", kEmptyLevel);
+    return data.string();
+}
+
+TEST_F(GameAppRun, UntilEndStopsOnTheFrameTheBattleIsWonOrLost) {
+    const struct {
+        std::string data;
+        std::string level;
+        std::string end;
+    } cases[] = {
+        {DataWithEmptyLevel(folder), "Assets/Empty/Empty.json", "win"},
+        {LD_BINARY_DIR "/data", "Assets/Level/Test/TestLevel.json", "defeat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        GameApp game(
+            Line({"--headless", "--until-end", "--frames", "36000", "--seed", "1", "--data", c.data,
+                  "--level", c.level, "--user-dir", "DIR/user", "--log", "DIR/run.log"}));
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(game.Run(), 0);
+        ::testing::internal::GetCapturedStderr();
+        const std::vector<nlohmann::json> events = ReadLog(folder.Path("run.log"));
+        const auto end = std::find_if(events.begin(), events.end(), [](const nlohmann::json& e) {
+            return e["event"] == "win" || e["event"] == "defeat";
+        });
+        ASSERT_NE(end, events.end());
+        EXPECT_EQ((*end)["event"], c.end);
+        EXPECT_EQ((*end)["frame"], game.GetTree().GetFrame()) << "the run ends with that frame";
+    }
+}
+
+TEST_F(GameAppRun, LogEndsWithThePoolCounts) {
+    GameApp game(Line({"--headless", "--frames", "2", "--log", "DIR/run.log"}));
+    EXPECT_EQ(game.Run(), 0);
+    const std::vector<nlohmann::json> events = ReadLog(folder.Path("run.log"));
+    ASSERT_FALSE(events.empty());
+    const nlohmann::json& pool = events.back();
+    EXPECT_EQ(pool["event"], "pool");
+    EXPECT_EQ(pool["frame"], 2);
+    for (const char* field : {"parked", "out", "alive", "peakOut"})
+        EXPECT_TRUE(pool[field].is_number_unsigned()) << field;
 }
 
 struct FailingRun {

@@ -169,12 +169,18 @@ TEST_F(ObjectPoolTest, ForeignNodeIsFreedNotParked) {
 }
 
 TEST_F(ObjectPoolTest, InstanceFreedWithoutComingBackCountsOutUntilTakeBack) {
-    PopBullet()->QueueFree();
+    Bullet* kept = PopBullet();
+    Bullet* freed = PopBullet();
+    pool_->Push(PopBullet());
+    freed->QueueFree();
     tree_.Step(kFrame);
-    EXPECT_EQ(pool_->OutCount(), 1u);
+    EXPECT_EQ(pool_->OutCount(), 2u);
+    EXPECT_EQ(pool_->AliveCount(), 2u) << "the freed one is gone, the parked and the kept remain";
     pool_->TakeBackAll();
     EXPECT_EQ(pool_->OutCount(), 0u);
-    EXPECT_EQ(pool_->ParkedCount(), 0u);
+    EXPECT_EQ(pool_->ParkedCount(), 2u);
+    EXPECT_EQ(pool_->AliveCount(), 2u);
+    EXPECT_FALSE(kept->IsInsideTree());
 }
 
 TEST_F(ObjectPoolTest, UnknownSceneGivesNull) {
