@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "engine/core/SceneTree.h"
 #include "statechart/StateChart.h"
 
 namespace {
@@ -23,6 +24,9 @@ void BattleCharacter::Destroy() {
     destroyed_ = true;
     if (instance)
         instance->die = true;
+    if (engine::SceneTree* tree = GetTree())
+        tree->Log("death",
+                  {{"kind", GetName()}, {"lane", gridPos.y}, {"x", GetGlobalPosition().x}});
     DestroyEffect();
     SideDestroy();
     QueueFree();
