@@ -26,6 +26,9 @@ skeleton::SkeletonSprite* PlantSceneBuilder::Dress(BattlePlantKind& plant,
         plant.config = config->preset;
     plant.bodySprite =
         SpriteAdd(*plant.spriteGroup, "BodySprite", config->bodySkeleton, config->skin);
+    // Head kinds never set the body's clip: its loop runs from the start.
+    if (plant.bodySprite && plant.bodySprite->GetAnimationState())
+        plant.bodySprite->GetAnimationState()->SetAnimation(0, "Idle", true);
     plant.headSprite =
         HeadAdd(plant.bodySprite, "Head", "HeadSprite", config->headSkeleton, config->skin);
     skeleton::SkeletonSprite* backHead = HeadAdd(plant.bodySprite, "HeadBack", "HeadBackSprite",
@@ -61,8 +64,6 @@ skeleton::SkeletonSprite* PlantSceneBuilder::SpriteAdd(engine::Node& parent, std
     }
     sprite->SetSkeletonData(loaded.data);
     BattlePlantKind::SkinShow(sprite, skin);
-    // The body's looping clip runs from the start; kinds with a chart set their own clips.
-    sprite->GetAnimationState()->SetAnimation(0, "Idle", true);
     return sprite;
 }
 
