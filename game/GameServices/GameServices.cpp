@@ -22,7 +22,8 @@ GameServices::GameServices(engine::SceneTree& tree, engine::Audio& audio, std::s
                            std::string userDir)
     : tree_(tree),
       userDir_(engine::UserDirectory(userDir).GetRoot()),
-      textures_(resources_.GetPaths()) {
+      textures_(resources_.GetPaths()),
+      skeletons_(resources_.GetPaths()) {
     assert(!instance && "only one GameServices at a time");
     instance = this;
     resources_.SetDataRoot(std::move(dataRoot));

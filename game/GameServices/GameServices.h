@@ -7,6 +7,7 @@
 #include "engine/core/ResourceLoader.h"
 #include "engine/core/SceneTree.h"
 #include "engine/core/TextureCache.h"
+#include "skeleton/SkeletonDataCache.h"
 
 class Global;
 class AudioManager;
@@ -15,9 +16,9 @@ class GameSaveManager;
 class BattleManager;
 class GameSettings;
 
-// Everything that lives for one run of the game: the services, the resource loader and the
-// texture cache. The app and every test fixture make one, and only one at a time; each
-// service's Get() reaches its instance through it, so nothing else needs to be global.
+// Everything that lives for one run of the game: the services, the resource loader, the
+// texture cache and the skeleton cache. The app and every test fixture make one, and only one at a
+// time; each service's Get() reaches its instance through it, so nothing else needs to be global.
 // The services are made after this object is registered and torn down before it goes, so
 // they may use each other in their constructors and destructors.
 class GameServices {
@@ -37,6 +38,7 @@ public:
 
     engine::ResourceLoader& Resources() { return resources_; }
     engine::TextureCache& Textures() { return textures_; }
+    skeleton::SkeletonDataCache& Skeletons() { return skeletons_; }
     GameSettings& Settings() { return *settings_; }
 
     Global& GetGlobal() { return *global_; }
@@ -50,6 +52,7 @@ private:
     std::string userDir_;
     engine::ResourceLoader resources_;
     engine::TextureCache textures_;
+    skeleton::SkeletonDataCache skeletons_;
     std::unique_ptr<GameSettings> settings_;
     std::unique_ptr<Global> global_;
     std::unique_ptr<AudioManager> audioManager_;

@@ -7,6 +7,8 @@
 #include "game/Battle/BattleSun/BattleSun.h"
 #include "game/Character/BreakPart/BreakPartDrop/BreakPartDrop.h"
 #include "game/Character/Tombstone/Tombstone.h"
+#include "game/Character/Zombie/Normal/ZombieNormal/ZombieNormalScene/ZombieNormalScene.h"
+#include "game/Character/Zombie/ZombieAsh/ZombieAsh.h"
 #include "game/GUI/Packet/BattlePacket/BattlePacket.h"
 #include "game/Particles/Dirt/Dirt/Dirt.h"
 #include "game/Projectile/BattleProjectile/BattleProjectile.h"
@@ -30,4 +32,6 @@ void RegisterPrefabScenes(engine::SceneRegistry& registry) {
     RegisterPrefab<BreakPartDrop>(registry);
     RegisterPrefab<BattleProjectile>(registry);
     RegisterPrefab<ProjectileSplash>(registry);
+    RegisterPrefab<ZombieAsh>(registry);
+    ZombieNormalScene::Register(registry);
 }

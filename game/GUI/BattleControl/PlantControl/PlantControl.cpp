@@ -14,6 +14,7 @@
 #include "game/Config/LevelLimitConfig/LevelLimitConfig.h"
 #include "game/GUI/Packet/BattlePacket/BattlePacket.h"
 #include "game/GameServices/GameServices.h"
+#include "game/Global/Global.h"
 #include "game/ObjectManager/ObjectManager.h"
 #include "game/Particles/Dirt/Dirt/Dirt.h"
 
@@ -39,6 +40,8 @@ PlantControl::PlantControl(std::string name)
     packetShow = PictureAdd(*this, "packetShow", kGhostAlpha);
     packetCarryShow = PictureAdd(*this, "packetCarryShow", kGhostAlpha);
     packetSprite = PictureAdd(*this, "packetSprite", 1.0f);
+    for (int player = 0; player < kPlayerMax; ++player)
+        mowerNode[player] = CreateChild<PlantCursor>(player);
 }
 
 PlantControl::~PlantControl() = default;
@@ -135,8 +138,9 @@ void PlantControl::ZombiesToLanes() {
     }
 }
 
-void PlantControl::Process(double /*delta*/) {
+void PlantControl::Process(double delta) {
     HoverStep();
+    CursorsStep(delta);
 }
 
 void PlantControl::HoverStep() {
@@ -148,8 +152,15 @@ void PlantControl::HoverStep() {
     if (packetSprite->IsVisible())
         packetSprite->SetGlobalPosition(pointer);
     const engine::Vector2i gridPos = GetHoverGridPos(pointer);
+    if (gridPos == kNoCell)
+        return;
+    if (!packetSprite->IsVisible()) {
+        if (input.IsActionJustPressed("Press"))
+            CursorPick(gridPos);
+        return;
+    }
     BattlePacket* packet = choosePacket.Get();
-    if (gridPos.x < 0 || !packetSprite->IsVisible() || !packet || !packet->config)
+    if (!packet || !packet->config)
         return;
     PlantGridCell& live = GetGridCell(gridPos);
     const bool canCover = live.CanCover();
@@ -181,8 +192,7 @@ bool PlantControl::PlantAllowed(const PlantGridCell& cell, bool canCover) const 
 void PlantControl::GhostShow(const PlantGridCell& cell, engine::Vector2i gridPos) {
     const PacketConfig& config = *choosePacket->config;
     const engine::Vector2 point =
-        beginPos + engine::Vector2{gridPos.x * gridSize.x + gridSize.x / 2.0f,
-                                   gridPos.y * gridSize.y + GridOffsetY - kGhostLift - cell.z};
+        GetCellGroundPoint(gridPos) - engine::Vector2{0.0f, kGhostLift + cell.z};
     packetShow->SetGlobalPosition(point + config.characterTextureOffset);
     packetShow->Show();
     const std::shared_ptr<PacketConfig>& carrier = cell.characterCarryDefaultPacket;
@@ -359,8 +369,7 @@ void PlantControl::PlantLog(const PacketConfig& packet, engine::Vector2i gridPos
 void PlantControl::CreateTombstone(engine::Vector2 gridPos) {
     const engine::Vector2i pos{static_cast<int>(std::floor(gridPos.x)),
                                static_cast<int>(std::floor(gridPos.y))};
-    if (pos.x < 0 || pos.x >= std::min(gridNum.x, kGridMax) || pos.y < 0 ||
-        pos.y >= std::min(gridNum.y, kGridMax))
+    if (!IsOnLawn(pos))
         return;
     PlantGridCell& cell = GetGridCell(pos);
     if (!cell.CheckEmpty())
@@ -383,4 +392,83 @@ std::shared_ptr<const engine::Texture> PlantControl::TextureLoad(const std::stri
     if (path.empty())
         return nullptr;
     return GameServices::Get().Textures().Load(path);
+}
+
+bool PlantControl::IsOnLawn(engine::Vector2i gridPos) const {
+    return gridPos.x >= 0 && gridPos.x < std::min(gridNum.x, kGridMax) && gridPos.y >= 0 &&
+           gridPos.y < std::min(gridNum.y, kGridMax);
+}
+
+engine::Vector2 PlantControl::GetCellGroundPoint(engine::Vector2i gridPos) const {
+    return beginPos + engine::Vector2{gridPos.x * gridSize.x + gridSize.x / 2.0f,
+                                      gridPos.y * gridSize.y + GridOffsetY};
+}
+
+engine::Vector2 PlantControl::CursorPoint(engine::Vector2i gridPos) {
+    return GetCellGroundPoint(gridPos) - engine::Vector2{0.0f, GetGridCell(gridPos).z};
+}
+
+void PlantControl::CursorPick(engine::Vector2i gridPos) {
+    // canMove, an occupant and no tombstone. An empty cell would be tested on its remembered
+    // ground, which holds no plant either.
+    PlantGridCell& cell = GetGridCell(gridPos);
+    if (!cell.CanMove())
+        return;
+    const int players = Global::Get().playerNum;
+    for (int player = 0; player < players; ++player) {
+        if (movePos[player] == gridPos)
+            return;
+    }
+    const int next = moveChangeId % players;
+    PlantCursor& cursor = *mowerNode[next];
+    if (movePos[next] != kNoCell && !cursor.HasArrived(CursorPoint(movePos[next])))
+        return;
+    movePos[next] = gridPos;
+    moveCell[next] = &cell;
+    cursor.SetGlobalPosition(CursorPoint(gridPos));
+    moveChangeId = (next + 1) % players;
+}
+
+void PlantControl::CursorsStep(double delta) {
+    // A long frame ends on the target instead of overshooting it.
+    const float weight = std::min(kCursorSpeed * static_cast<float>(delta), 1.0f);
+    const int players = Global::Get().playerNum;
+    for (int player = 0; player < players; ++player) {
+        if (movePos[player] == kNoCell)
+            continue;
+        const engine::Vector2i gridPos = movePos[player];
+        mowerNode[player]->Show();
+        mowerNode[player]->Glide(CursorPoint(gridPos), weight);
+        moveCell[player]->MoveLerp(GetGridCell(gridPos).z, GetCellGroundPoint(gridPos), weight);
+        const engine::Vector2i step = CursorKeyStep(player);
+        if (step != engine::Vector2i{0, 0})
+            CursorMove(player, step);
+    }
+}
+
+engine::Vector2i PlantControl::CursorKeyStep(int player) const {
+    enum Key { Up, Down, Left, Right };
+    const engine::Input& input = GetTree()->GetInput();
+    const auto& keys = Global::Get().playerKey[player];
+    const auto pressed = [&](Key key) { return input.IsActionJustPressed(keys[key]) ? 1 : 0; };
+    return {pressed(Right) - pressed(Left), pressed(Down) - pressed(Up)};
+}
+
+void PlantControl::CursorMove(int player, engine::Vector2i step) {
+    const engine::Vector2i from = movePos[player];
+    const engine::Vector2i to = from + step;
+    if (!IsOnLawn(to))
+        return;
+    PlantGridCell& held = GetGridCell(from);
+    PlantGridCell& target = GetGridCell(to);
+    // A tombstone that rose on the cell of a fallen plant stays where it is drawn.
+    if (!target.CheckEmpty() || !target.canMove || held.GetTombstone())
+        return;
+    const bool carries = !held.CheckEmpty();
+    held.MoveCharacter(target, to);
+    moveCell[player] = &target;
+    movePos[player] = to;
+    if (carries)
+        GetTree()->Log("move",
+                       {{"player", player}, {"from", {from.x, from.y}}, {"to", {to.x, to.y}}});
 }

@@ -14,6 +14,7 @@
 #include "game/Character/BattleCharacter/BattleCharacter.h"
 #include "game/Config/BackgroundConfig/BackgroundConfig.h"
 #include "game/Config/PacketConfig/PacketConfig.h"
+#include "game/GUI/BattleControl/PlantControl/PlantCursor/PlantCursor.h"
 #include "game/GUI/BattleControl/PlantControl/PlantGridCell/PlantGridCell.h"
 
 class BattlePacket;
@@ -25,6 +26,10 @@ class BattlePacket;
 // the plant (and of the cell's default carrier) on the hovered cell when the packet may go
 // there, and planting on "Press". It must update before the seed bank, which releases the
 // packet on the same "Press": put it earlier among the battle scene's siblings.
+//
+// After that it runs the players' cursors: a "Press" on a movable plant while no packet is
+// chosen hands its cell to the next player's cursor in turn, and each player's four keys carry
+// the cursor's plant from cell to cell.
 class PlantControl : public engine::Node2D {
 public:
     static constexpr int kGridMax = 20;
@@ -40,6 +45,10 @@ public:
     // Above the characters; the ghosts see-through.
     static constexpr int kPictureZIndex = 2;
     static constexpr float kGhostAlpha = 0.5f;
+    static constexpr int kPlayerMax = PlantCursor::kPlayerMax;
+    // The cursors cover this fraction of the way to their cell per second of frame time.
+    static constexpr float kCursorSpeed = 10.0f;
+    static constexpr engine::Vector2i kNoCell{-1, -1};
 
     using Grid = std::array<std::array<PlantGridCell, kGridMax>, kGridMax>;
 
@@ -69,6 +78,13 @@ public:
     // nobody takes is freed and planting gives null.
     engine::Signal<BattleCharacter*, engine::Vector2> characterCreate;
 
+    // Per player: the cursor, the cell it holds (kNoCell for none) and that live cell.
+    std::array<PlantCursor*, kPlayerMax> mowerNode{};
+    std::array<engine::Vector2i, kPlayerMax> movePos{kNoCell, kNoCell, kNoCell};
+    std::array<PlantGridCell*, kPlayerMax> moveCell{};
+    // The player whose cursor takes the next pick.
+    int moveChangeId = 0;
+
     // The cell at (column, row). An index of -1 addresses 19, the spare place off the lawn;
     // any other index outside the store gives a fresh neutral cell that nothing keeps.
     PlantGridCell& GetGridCell(engine::Vector2i pos);
@@ -94,6 +110,12 @@ public:
     BattleCharacter* Plant(engine::Vector2i gridPos, const std::shared_ptr<PacketConfig>& packet);
     // Only on an empty cell of the lawn.
     void CreateTombstone(engine::Vector2 gridPos);
+    // The ground point of a cell, where its plants stand; cursors stand above it by the live
+    // cell's height.
+    engine::Vector2 GetCellGroundPoint(engine::Vector2i gridPos) const;
+    // Hands the cell to the cursor in turn, if the cell holds a movable plant that no cursor
+    // holds and that cursor is free or has arrived at its own cell.
+    void CursorPick(engine::Vector2i gridPos);
 
 protected:
     void Process(double delta) override;
@@ -106,6 +128,12 @@ private:
     void GroundSetApply(const GroundSetConfig& groundSet);
     void ZombiesToLanes();
     void HoverStep();
+    void CursorsStep(double delta);
+    engine::Vector2 CursorPoint(engine::Vector2i gridPos);
+    // The sum of the player's movement keys pressed this frame, as (column, row).
+    engine::Vector2i CursorKeyStep(int player) const;
+    void CursorMove(int player, engine::Vector2i step);
+    bool IsOnLawn(engine::Vector2i gridPos) const;
     // Whether the chosen packet may go on `cell` (the live one, or its remembered ground).
     bool PlantAllowed(const PlantGridCell& cell, bool canCover) const;
     void GhostShow(const PlantGridCell& cell, engine::Vector2i gridPos);

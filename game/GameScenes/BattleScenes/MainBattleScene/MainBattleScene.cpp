@@ -9,9 +9,9 @@
 namespace {
 
 constexpr engine::Vector2 kCameraStart{LevelControl::kCameraHomeX, 300.0f};
-// Just left of the lawn, the whole height of its lanes.
 // Of the background picture left of world x 0.
 constexpr float kBackgroundMargin = 100.0f;
+// Just left of the lawn, the whole height of its lanes.
 constexpr engine::Vector2 kFailAreaCentre{200.0f, 317.0f};
 constexpr engine::Vector2 kFailAreaSize{60.0f, 475.0f};
 constexpr engine::Vector2 kMenuButtonPos{940.0f, 6.0f};

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Area2D.h"
+#include "engine/core/RectangleShape.h"
+#include "game/Character/Zombie/Normal/ZombieNormal/ZombieNormal.h"
+#include "game/Character/Zombie/Normal/ZombieNormal/ZombieNormalScene/ZombieNormalScene.h"
+#include "game/GameScenes/PrefabScenes/PrefabScenes.h"
+#include "tests/game/BattleManager/BattleFixture.h"
+
+namespace zombietest {
+
+using Variant = ZombieNormalScene::Variant;
+inline const Variant& kPlain = ZombieNormalScene::kVariants[0];
+inline const Variant& kFlag = ZombieNormalScene::kVariants[1];
+inline const Variant& kCone = ZombieNormalScene::kVariants[2];
+inline const Variant& kBucket = ZombieNormalScene::kVariants[3];
+inline const Variant& kScreendoor = ZombieNormalScene::kVariants[4];
+
+// A walker that records the parts it throws and how often it is destroyed.
+class RecordingWalker : public ZombieNormal {
+public:
+    struct Part {
+        std::string name;
+        engine::Node2D* marker;
+        engine::Vector2 velocity;
+    };
+
+    RecordingWalker() : ZombieNormal("RecordingWalker") {}
+
+    std::vector<Part> parts;
+    // Outlives the walker, so a test can count after the node is gone.
+    std::shared_ptr<int> destroys = std::make_shared<int>(0);
+
+    void BreakPartCreate(const std::string& partName, engine::Node2D* marker,
+                         engine::Vector2 velocity) override {
+        parts.push_back({partName, marker, velocity});
+    }
+
+protected:
+    void DestroyEffect() override { ++*destroys; }
+};
+
+// A plant with an area the walkers' mouths can meet.
+class LawnPlant : public TestPlant {
+public:
+    explicit LawnPlant(float hp) : TestPlant("LawnPlant", hp) {
+        auto* area = CreateChild<engine::Area2D>("PlantArea");
+        area->CreateShape<engine::RectangleShape>(engine::Vector2{40.0f, 60.0f},
+                                                  engine::Vector2{0.0f, -30.0f});
+    }
+};
+
+// A battle whose character layer takes walkers made from their scenes, as the waves make them.
+class ZombieFixture : public BattleFixture {
+protected:
+    static constexpr float kZombieX = 700.0f;
+
+    ZombieFixture() { RegisterPrefabScenes(tree.GetScenes()); }
+
+    static float LaneY(int lane) { return 100.0f + 100.0f * lane; }
+
+    ZombieNormal* Spawn(const Variant& variant, int lane = 2, float x = kZombieX) {
+        std::unique_ptr<engine::Node> node = tree.GetScenes().Instantiate(variant.scenePath);
+        auto* zombie = dynamic_cast<ZombieNormal*>(node.get());
+        EXPECT_NE(zombie, nullptr) << variant.scenePath;
+        if (!zombie)
+            return nullptr;
+        zombie->gridPos = {-1, lane};
+        characterNode->AddChild(std::move(node));
+        zombie->SetGlobalPosition({x, LaneY(lane)});
+        return zombie;
+    }
+
+    RecordingWalker* SpawnRecording(
+        const Variant& variant, int lane = 2,
+        ZombieNormal::ZOMBIETYPE mode = ZombieNormal::ZOMBIETYPE::NORMAL) {
+        auto walker = std::make_unique<RecordingWalker>();
+        ZombieNormalScene::Build(*walker, variant);
+        walker->modeType = mode;
+        walker->gridPos = {-1, lane};
+        RecordingWalker* raw = characterNode->AddChild(std::move(walker));
+        raw->SetGlobalPosition({kZombieX, LaneY(lane)});
+        return raw;
+    }
+
+    // A plant standing in its cell, as planting leaves it.
+    LawnPlant* AddPlant(int column, int lane, float x, float hp = 300.0f) {
+        auto* plant = characterNode->CreateChild<LawnPlant>(hp);
+        plant->gridPos = {column, lane};
+        plant->SetGlobalPosition({x, LaneY(lane)});
+        Battle().GetGridCell(plant->gridPos).character = plant;
+        return plant;
+    }
+
+    void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+};
+
+}  // namespace zombietest
