@@ -6,7 +6,6 @@
 #include "engine/core/RectangleShape.h"
 #include "game/GameServices/GameServices.h"
 #include "skeleton/BoneFollower.h"
-#include "skeleton/SkeletonLoader.h"
 
 namespace {
 
@@ -54,15 +53,8 @@ skeleton::SkeletonSprite* PlantSceneBuilder::SpriteAdd(engine::Node& parent, std
     if (path.empty())
         return nullptr;
     auto* sprite = parent.CreateChild<skeleton::SkeletonSprite>(std::move(name));
-    const engine::PathPolicy::Result file =
-        GameServices::Get().Resources().GetPaths().Resolve(path);
-    const skeleton::SkeletonLoadResult loaded =
-        file ? skeleton::SkeletonLoader::LoadFile(file.full) : skeleton::SkeletonLoadResult{};
-    if (!loaded.Ok()) {
-        std::cerr << "PlantSceneBuilder: " << (file ? loaded.error : file.error) << '\n';
-        return sprite;
-    }
-    sprite->SetSkeletonData(loaded.data);
+    // A skeleton that cannot be read is reported by the cache; the sprite then draws nothing.
+    sprite->SetSkeletonData(GameServices::Get().Skeletons().Load(path));
     BattlePlantKind::SkinShow(sprite, skin);
     return sprite;
 }
