@@ -109,6 +109,8 @@ engine::Task BattlePlantKind::TimeRunning() {
 
 engine::Task BattlePlantKind::FireWait(const FireConponent* fire, double factor, double* late) {
     co_await TimeRunning();
+    if (IsDestroyed())
+        co_return;
     const double wait = fire ? fire->FireWaitTime(factor) : factor / animeScale;
     std::shared_ptr<engine::SceneTreeTimer> timer =
         GetTree()->CreateTimer(std::max(wait - (late ? *late : 0.0), 0.0));
@@ -119,6 +121,8 @@ engine::Task BattlePlantKind::FireWait(const FireConponent* fire, double factor,
 
 engine::Task BattlePlantKind::PlantWait(double seconds) {
     co_await TimeRunning();
+    if (IsDestroyed())
+        co_return;
     co_await GetTree()->CreateTimer(seconds / animeScale);
 }
 
