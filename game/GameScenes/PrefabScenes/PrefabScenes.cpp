@@ -9,6 +9,8 @@
 #include "game/Character/Tombstone/Tombstone.h"
 #include "game/Character/Zombie/Normal/ZombieNormal/ZombieNormalScene/ZombieNormalScene.h"
 #include "game/Character/Zombie/ZombieAsh/ZombieAsh.h"
+#include "game/Character/Zombie/Normal/ZombieBungi/ZombieBungiPutZombie/ZombieBungiPutZombie.h"
+#include "game/GUI/BattleControl/FlagMeter/FlagMeterFlag/FlagMeterFlag.h"
 #include "game/GUI/Packet/BattlePacket/BattlePacket.h"
 #include "game/Particles/Dirt/Dirt/Dirt.h"
 #include "game/Projectile/BattleProjectile/BattleProjectile.h"
@@ -34,4 +36,6 @@ void RegisterPrefabScenes(engine::SceneRegistry& registry) {
     RegisterPrefab<ProjectileSplash>(registry);
     RegisterPrefab<ZombieAsh>(registry);
     ZombieNormalScene::Register(registry);
+    RegisterPrefab<FlagMeterFlag>(registry);
+    RegisterPrefab<ZombieBungiPutZombie>(registry);
 }

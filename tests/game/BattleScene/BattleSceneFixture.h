@@ -53,6 +53,10 @@ protected:
             tree.GetScenes().Register(KindScene(i), [] { return std::make_unique<TestZombie>(); });
         // No user music unless a test puts one there.
         Global::Get().gamePath = userDir.Path().string();
+        // The scene's pictures, without a drawing back end.
+        services->Textures().SetLoader([](const std::string& path) {
+            return std::make_shared<engine::Texture>(path, engine::Vector2i{16, 16});
+        });
     }
 
     static std::string KindScene(int kind) { return "Test/Zombie/Kind" + std::to_string(kind); }

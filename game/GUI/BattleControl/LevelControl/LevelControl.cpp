@@ -1,6 +1,8 @@
 #include "game/GUI/BattleControl/LevelControl/LevelControl.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <system_error>
@@ -14,11 +16,15 @@
 #include "game/AudioManager/AudioManager.h"
 #include "game/Battle/BattleAward/BattleAward.h"
 #include "game/BattleManager/BattleManager.h"
+#include "game/Character/Tombstone/Tombstone.h"
+#include "game/Character/Zombie/Normal/ZombieBungi/ZombieBungiPutZombie/ZombieBungiPutZombie.h"
 #include "game/GameSaveManager/GameSaveManager.h"
 #include "game/Global/Global.h"
 
 LevelControl::LevelControl(std::string name)
-    : engine::Node2D(std::move(name)), battleMusicPath(Global::Get().gamePath + kUserMusicFile) {}
+    : engine::Node2D(std::move(name)),
+      battleMusicPath(Global::Get().gamePath + kUserMusicFile),
+      nursery_(std::make_unique<engine::Node>("Nursery")) {}
 
 void LevelControl::Ready() {
     FindParts();
@@ -311,6 +317,27 @@ void LevelControl::SaveWin(BattleAward* award) {
 void LevelControl::NextRound() {
     if (!firstRoundSpawn)
         FirstRoundBegin();
+    if (!config || bigRoundNow >= BigRoundCount())
+        return;
+    GetTree()->Log("wave", {{"bigRound", bigRoundNow},
+                            {"smallRound", smallRoundNow},
+                            {"huge", IsHugeWave(bigRoundNow, smallRoundNow)}});
+    SpawnCharater(bigRoundNow, smallRoundNow);
+    if (nextRoundTimer)
+        nextRoundTimer->Stop();
+    // A huge wave brought early (by "Debug") must not have its tip shown after it.
+    if (hugWaveTimer)
+        hugWaveTimer->Stop();
+    RoundAdvance();
+    const bool bigRoundsLeft = bigRoundNow < BigRoundCount();
+    if (bigRoundsLeft)
+        NextWaitStart();
+    if (flagMeter)
+        flagMeter->SetProgress(bigRoundNow, smallRoundNow);
+    if (!bigRoundsLeft) {
+        ShowFinalWaveTips();
+        finalCheck = true;
+    }
 }
 
 void LevelControl::FirstRoundBegin() {
@@ -323,11 +350,336 @@ void LevelControl::FirstRoundBegin() {
     firstRoundSpawn = true;
 }
 
-void LevelControl::TargetEmpty() {}
+void LevelControl::RoundAdvance() {
+    if (smallRoundNow < SmallRoundCount(bigRoundNow) - 1) {
+        ++smallRoundNow;
+        return;
+    }
+    AudioManager::Get().AudioPlay(kZombieCommingSound, AudioManager::kSfxBus);
+    ++bigRoundNow;
+    if (flagMeter)
+        flagMeter->FlagUp(bigRoundNow);
+    smallRoundNow = 0;
+}
+
+void LevelControl::NextWaitStart() {
+    if (!nextRoundTimer)
+        return;
+    if (IsHugeWave(bigRoundNow, smallRoundNow)) {
+        const BigRoundConfig& bigRound = BigRoundAt(bigRoundNow);
+        nextRoundTimer->Start(bigRound.maxTime);
+        if (hugWaveTimer)
+            hugWaveTimer->Start(bigRound.maxTime - bigRound.minTime);
+        return;
+    }
+    nextRoundTimer->Start(SmallRoundAt(bigRoundNow, smallRoundNow).maxTime);
+}
+
+void LevelControl::TargetEmpty() {
+    if (!firstRoundSpawn || !config || bigRoundNow >= BigRoundCount() || !nextRoundTimer)
+        return;
+    const double timeLeft = nextRoundTimer->TimeLeft();
+    if (IsHugeWave(bigRoundNow, smallRoundNow)) {
+        const double minTime = BigRoundAt(bigRoundNow).minTime;
+        if (timeLeft > minTime) {
+            nextRoundTimer->Start(minTime);
+            HugeWave();
+        }
+        return;
+    }
+    const double minTime = SmallRoundAt(bigRoundNow, smallRoundNow).minTime;
+    if (timeLeft > minTime)
+        nextRoundTimer->Start(minTime);
+}
 
 void LevelControl::HugeWave() {
+    ShowHugeWaveTips();
+}
+
+void LevelControl::ShowHugeWaveTips() {
     if (tipsAnimationPlayer)
         tipsAnimationPlayer->Play(kHugeWaveTipsAnimation);
     if (hugWaveTimer)
         hugWaveTimer->Stop();
+}
+
+void LevelControl::ShowFinalWaveTips() {
+    if (tipsAnimationPlayer)
+        tipsAnimationPlayer->Play(kFinalWaveTipsAnimation);
+}
+
+const BigRoundConfig& LevelControl::BigRoundAt(int bigRoundId) const {
+    // A missing round plays as an empty one.
+    static const BigRoundConfig kEmpty;
+    if (!config || bigRoundId < 0 || bigRoundId >= BigRoundCount())
+        return kEmpty;
+    const std::shared_ptr<BigRoundConfig>& bigRound =
+        config->bigRound[static_cast<std::size_t>(bigRoundId)];
+    return bigRound ? *bigRound : kEmpty;
+}
+
+const SmallRoundConfig& LevelControl::SmallRoundAt(int bigRoundId, int smallRoundId) const {
+    static const SmallRoundConfig kEmpty;
+    const BigRoundConfig& bigRound = BigRoundAt(bigRoundId);
+    if (smallRoundId < 0 || smallRoundId >= SmallRoundCount(bigRoundId))
+        return kEmpty;
+    const std::shared_ptr<SmallRoundConfig>& smallRound =
+        bigRound.smallRound[static_cast<std::size_t>(smallRoundId)];
+    return smallRound ? *smallRound : kEmpty;
+}
+
+int LevelControl::BigRoundCount() const {
+    return config ? static_cast<int>(config->bigRound.size()) : 0;
+}
+
+int LevelControl::SmallRoundCount(int bigRoundId) const {
+    return static_cast<int>(BigRoundAt(bigRoundId).smallRound.size());
+}
+
+bool LevelControl::IsHugeWave(int bigRoundId, int smallRoundId) const {
+    return smallRoundId + 1 >= SmallRoundCount(bigRoundId);
+}
+
+void LevelControl::SpawnCharater(int bigRoundId, int smallRoundId) {
+    const SmallRoundConfig& smallRound = SmallRoundAt(bigRoundId, smallRoundId);
+    point += smallRound.point;
+    spawnBigRound_ = bigRoundId;
+    spawnSmallRound_ = smallRoundId;
+    WeightCharacterPick(smallRound.spawn);
+}
+
+void LevelControl::WeightCharacterPick(const std::vector<std::shared_ptr<SpawnConfig>>& spawnArr) {
+    const SpawnPool pool = SpawnPoolBuild(spawnArr);
+    const int lineNum = BattleManager::Get().GetBattleGridNum().y;
+    if (lineNum > 0)
+        SpawnEmit(SpawnBuy(pool, lineNum));
+    TombstoneRoundCreate(pool);
+}
+
+LevelControl::SpawnPool LevelControl::SpawnPoolBuild(const SpawnPool& spawnArr) {
+    SpawnPool pool;
+    pool.reserve(spawnArr.size() + BattleManager::Get().addSpawn.size());
+    for (const std::shared_ptr<SpawnConfig>& spawn : spawnArr)
+        SpawnPoolAdd(pool, spawn);
+    for (const std::shared_ptr<SpawnConfig>& spawn : BattleManager::Get().addSpawn)
+        SpawnPoolAdd(pool, spawn);
+    return pool;
+}
+
+void LevelControl::SpawnPoolAdd(SpawnPool& pool, const std::shared_ptr<SpawnConfig>& spawn) {
+    if (!spawn)
+        return;
+    if (!GetTree()->GetScenes().Has(spawn->characterSpawnScene)) {
+        ReportOnce("LevelControl: no scene '" + spawn->characterSpawnScene + "' for " +
+                   spawn->characterSpawnName + "; it is not spawned");
+        return;
+    }
+    if (spawn->weight < 1)
+        ReportOnce("LevelControl: " + spawn->characterSpawnName + " has weight " +
+                   std::to_string(spawn->weight) + "; it counts as 1");
+    pool.push_back(spawn);
+}
+
+int LevelControl::SpawnWeight(const SpawnConfig& spawn) {
+    return std::max(spawn.weight, 1);
+}
+
+std::size_t LevelControl::WeightDrawIndex(const SpawnPool& pool, int r) {
+    for (std::size_t i = 0; i < pool.size(); ++i) {
+        const int weight = SpawnWeight(*pool[i]);
+        if (r <= weight)
+            return i;
+        r -= weight;
+    }
+    return pool.empty() ? 0 : pool.size() - 1;
+}
+
+int LevelControl::SpawnLane(const std::vector<int>& laneCounts, engine::Random& random) {
+    if (laneCounts.empty())
+        return -1;
+    const int first = laneCounts.front();
+    const bool even = std::all_of(laneCounts.begin(), laneCounts.end(),
+                                  [first](int count) { return std::abs(count - first) <= 1; });
+    if (even)
+        return random.RandiRange(0, static_cast<int>(laneCounts.size()) - 1);
+    return static_cast<int>(std::min_element(laneCounts.begin(), laneCounts.end()) -
+                            laneCounts.begin());
+}
+
+std::vector<LevelControl::SpawnPool> LevelControl::SpawnBuy(const SpawnPool& pool, int lineNum) {
+    std::vector<SpawnPool> lanes(static_cast<std::size_t>(lineNum));
+    if (pool.empty())
+        return lanes;
+    int weightTotal = 0;
+    int weightMin = kWeightMinStart;
+    for (const std::shared_ptr<SpawnConfig>& spawn : pool) {
+        weightTotal += SpawnWeight(*spawn);
+        weightMin = std::min(weightMin, SpawnWeight(*spawn));
+    }
+    std::vector<int> laneCounts(lanes.size(), 0);
+    engine::Random& random = GetTree()->GetRandom();
+    while (point >= weightMin && point > 0) {
+        const std::shared_ptr<SpawnConfig>& spawn =
+            pool[WeightDrawIndex(pool, random.RandiRange(0, weightTotal))];
+        const int weight = SpawnWeight(*spawn);
+        if (point < weight)
+            continue;
+        // A lane off the lawn is chosen like a free one.
+        int line = spawn->line;
+        if (line < 0 || line >= lineNum)
+            line = SpawnLane(laneCounts, random);
+        lanes[static_cast<std::size_t>(line)].push_back(spawn);
+        ++laneCounts[static_cast<std::size_t>(line)];
+        point -= weight;
+    }
+    return lanes;
+}
+
+void LevelControl::SpawnEmit(const std::vector<SpawnPool>& lanes) {
+    BattleManager& battle = BattleManager::Get();
+    engine::Random& random = GetTree()->GetRandom();
+    for (std::size_t lane = 0; lane < lanes.size(); ++lane) {
+        const int line = static_cast<int>(lane);
+        for (std::size_t k = 0; k < lanes[lane].size(); ++k) {
+            const SpawnConfig& spawn = *lanes[lane][k];
+            BattleZombie* zombie = ZombieMake(spawn);
+            if (!zombie)
+                continue;
+            zombie->gridPos.y = line;
+            const float x = kSpawnX + kSpawnGapX * static_cast<float>(k) +
+                            static_cast<float>(random.RandiRange(-kSpawnJitterX, kSpawnJitterX));
+            zombie = ZombieHandOver(zombie, {x, battle.GetLineHeight(line)});
+            if (!zombie)
+                continue;
+            const bool dropped = BungiPutZombie(zombie);
+            SpawnLog(*zombie, spawn, dropped ? "bungee" : "wave", spawnBigRound_, spawnSmallRound_);
+        }
+    }
+}
+
+BattleZombie* LevelControl::ZombieMake(const SpawnConfig& spawn) {
+    std::unique_ptr<engine::Node> node =
+        GetTree()->GetScenes().Instantiate(spawn.characterSpawnScene);
+    auto* zombie = dynamic_cast<BattleZombie*>(node.get());
+    if (!zombie) {
+        ReportOnce("LevelControl: the scene '" + spawn.characterSpawnScene + "' of " +
+                   spawn.characterSpawnName + " is no zombie; it is not spawned");
+        return nullptr;
+    }
+    nursery_->AddChild(std::move(node));
+    return zombie;
+}
+
+BattleZombie* LevelControl::ZombieHandOver(BattleZombie* zombie, engine::Vector2 pos) {
+    const engine::NodeRef<BattleZombie> handed(zombie);
+    characterAdd.Emit(zombie, pos);
+    if (!handed)
+        return nullptr;
+    if (zombie->GetParent() != nursery_.get())
+        return zombie;
+    ReportOnce("LevelControl: nobody takes the new zombies; they are dropped");
+    nursery_->RemoveChild(zombie);
+    return nullptr;
+}
+
+bool LevelControl::BungiPutZombie(BattleZombie* zombie) {
+    BattleManager& battle = BattleManager::Get();
+    const engine::Vector2i gridNum = battle.GetBattleGridNum();
+    BattleControl* control = battle.currentBattleControl.Get();
+    engine::Node2D* layer = control ? control->characterNode.Get() : nullptr;
+    if (!battle.bungiPutZombie || gridNum.x <= 0 || gridNum.y <= 0 || !layer)
+        return false;
+    engine::Random& random = GetTree()->GetRandom();
+    const engine::Vector2i cell{
+        random.RandiRange(LawnColumn(battle.bungiPutZombieRange.x, gridNum.x),
+                          LawnColumn(battle.bungiPutZombieRange.y, gridNum.x)),
+        random.RandiRange(0, gridNum.y - 1)};
+    std::unique_ptr<engine::Node> node =
+        GetTree()->GetScenes().Instantiate(ZombieBungiPutZombie::kScenePath);
+    auto* dropper = dynamic_cast<ZombieBungiPutZombie*>(node.get());
+    if (!dropper) {
+        ReportOnce("LevelControl: no bungee scene '" +
+                   std::string(ZombieBungiPutZombie::kScenePath) +
+                   "'; zombies walk in from the right");
+        return false;
+    }
+    layer->AddChild(std::move(node));
+    dropper->targe = zombie;
+    zombie->gridPos = cell;
+    zombie->z = ZombieBungiPutZombie::kTopZ;
+    dropper->SetGlobalPosition(battle.GetCellPos(cell) - ZombieBungiPutZombie::kHoldOffset);
+    return true;
+}
+
+int LevelControl::LawnColumn(float bound, int columns) {
+    return std::clamp(static_cast<int>(std::floor(bound)), 0, columns - 1);
+}
+
+void LevelControl::TombstoneRoundCreate(const SpawnPool& pool) {
+    BattleManager& battle = BattleManager::Get();
+    const engine::Vector2i gridNum = battle.GetBattleGridNum();
+    PlantControl* plantControl = battle.GetPlantControl();
+    if (!battle.tombstoneRoundCreate || gridNum.x <= 0 || gridNum.y <= 0 || !plantControl)
+        return;
+    engine::Random& random = GetTree()->GetRandom();
+    const int tries =
+        random.RandiRange(static_cast<int>(std::floor(battle.tombstoneRoundCreateNum.x)),
+                          static_cast<int>(std::floor(battle.tombstoneRoundCreateNum.y)));
+    const int firstColumn = LawnColumn(battle.tombstoneRoundCreateRange.x, gridNum.x);
+    const int lastColumn = LawnColumn(battle.tombstoneRoundCreateRange.y, gridNum.x);
+    for (int i = 0; i < tries; ++i) {
+        const engine::Vector2i cell{random.RandiRange(firstColumn, lastColumn),
+                                    random.RandiRange(0, gridNum.y - 1)};
+        if (battle.GetGridCell(cell).CheckEmpty())
+            plantControl->CreateTombstone(
+                engine::Vector2{static_cast<float>(cell.x), static_cast<float>(cell.y)});
+    }
+    StartCoroutine(TombstoneRise(pool, spawnBigRound_, spawnSmallRound_));
+}
+
+engine::Task LevelControl::TombstoneRise(SpawnPool pool, int bigRoundId, int smallRoundId) {
+    co_await GetTree()->CreateTimer(kTombstoneRiseDelay);
+    BattleControl* control = BattleManager::Get().currentBattleControl.Get();
+    engine::Node2D* layer = control ? control->tombstoneNode.Get() : nullptr;
+    if (pool.empty() || !layer)
+        co_return;
+    // Raising may change the layers; the tombstones are taken first.
+    std::vector<engine::NodeRef<Tombstone>> tombstones;
+    layer->ForEachChild([&tombstones](engine::Node* child) {
+        auto* tombstone = dynamic_cast<Tombstone*>(child);
+        if (tombstone && !tombstone->IsDestroyed())
+            tombstones.emplace_back(tombstone);
+    });
+    engine::Random& random = GetTree()->GetRandom();
+    for (const engine::NodeRef<Tombstone>& tombstone : tombstones) {
+        if (!tombstone || tombstone->IsDestroyed())
+            continue;
+        const SpawnConfig& spawn = *pool[static_cast<std::size_t>(
+            random.RandiRange(0, static_cast<int>(pool.size()) - 1))];
+        BattleZombie* zombie = ZombieMake(spawn);
+        if (!zombie)
+            continue;
+        zombie->gridPos = tombstone->gridPos;
+        zombie = ZombieHandOver(zombie, tombstone->GetGlobalPosition());
+        if (!zombie)
+            continue;
+        zombie->Rise(kTombstoneRiseTime);
+        SpawnLog(*zombie, spawn, "tombstone", bigRoundId, smallRoundId);
+    }
+}
+
+void LevelControl::SpawnLog(const BattleZombie& zombie, const SpawnConfig& spawn,
+                            const char* source, int bigRoundId, int smallRoundId) {
+    GetTree()->Log("spawn", {{"kind", spawn.characterSpawnName},
+                             {"lane", zombie.gridPos.y},
+                             {"column", zombie.gridPos.x},
+                             {"x", zombie.GetGlobalPosition().x},
+                             {"bigRound", bigRoundId},
+                             {"smallRound", smallRoundId},
+                             {"source", source}});
+}
+
+void LevelControl::ReportOnce(const std::string& message) {
+    if (reported_.insert(message).second)
+        std::cerr << message << '\n';
 }

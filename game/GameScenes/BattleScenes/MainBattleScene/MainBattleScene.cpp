@@ -22,7 +22,10 @@ constexpr engine::Vector2 kPlayerNamePos{0.0f, 260.0f};
 constexpr engine::Vector2 kWideLabelSize{1050.0f, 60.0f};
 constexpr engine::Vector2 kLevelNamePos{800.0f, 565.0f};
 constexpr engine::Vector2 kLevelNameSize{240.0f, 30.0f};
+constexpr engine::Vector2 kFlagMeterPos{900.0f, 562.0f};
 constexpr int kBigFontSize = 40;
+constexpr double kHugeWaveTipsTime = 3.0;
+constexpr double kFinalWaveTipsTime = 3.0;
 constexpr int kLevelNameFontSize = 20;
 constexpr double kBattleStartFadeTime = 0.3;
 constexpr int kLevelUILayer = 1;
@@ -60,6 +63,17 @@ engine::Animation ReadySetPlantClip(engine::Label* label) {
     clip.AddCall(0.6, say("Set..."));
     clip.AddCall(1.2, say("Plant!"));
     clip.AddCall(LevelControl::kReadySetPlantTime, [label] { label->Hide(); });
+    return clip;
+}
+
+// A line of text across the lawn for that long, then gone.
+engine::Animation TipsClip(engine::Label* label, const char* text, double length) {
+    engine::Animation clip(length);
+    clip.AddCall(0.0, [label, text] {
+        label->SetText(text);
+        label->Show();
+    });
+    clip.AddCall(length, [label] { label->Hide(); });
     return clip;
 }
 
@@ -108,10 +122,17 @@ void BuildLevelControl(BattleControl& battle) {
     engine::Label* readySetPlant =
         AddLabel(*ui, "readySetPlantLabel", kPlayerNamePos, kWideLabelSize, kBigFontSize);
     readySetPlant->Hide();
-    AddUnique<FlagMeter>(*ui, "flagMeter");
+    engine::Label* tips = AddLabel(*ui, "tipsLabel", kPlayerNamePos, kWideLabelSize, kBigFontSize);
+    tips->Hide();
+    AddUnique<FlagMeter>(*ui, "flagMeter")->SetPosition(kFlagMeterPos);
     auto* animation = AddUnique<engine::AnimationPlayer>(*level, "animationPlayer");
     animation->AddAnimation(LevelControl::kReadySetPlantAnimation, ReadySetPlantClip(readySetPlant));
-    AddUnique<engine::AnimationPlayer>(*level, "tipsAnimationPlayer");
+    auto* tipsPlayer = AddUnique<engine::AnimationPlayer>(*level, "tipsAnimationPlayer");
+    tipsPlayer->AddAnimation(
+        LevelControl::kHugeWaveTipsAnimation,
+        TipsClip(tips, "A huge wave of zombies is approaching!", kHugeWaveTipsTime));
+    tipsPlayer->AddAnimation(LevelControl::kFinalWaveTipsAnimation,
+                             TipsClip(tips, "Final wave!", kFinalWaveTipsTime));
     AddUnique<engine::Timer>(*level, "nextRoundTimer")->SetOneShot(true);
     AddUnique<engine::Timer>(*level, "hugWaveTimer")->SetOneShot(true);
 }
