@@ -18,14 +18,12 @@
 namespace {
 
 constexpr const char* kLevel = "Assets/Level/Shooters/ShooterLawn.json";
-constexpr const char* kWalker = "Prefab/Character/Zombie/Normal/ZombieNormal/ZombieNormal";
 constexpr int kLane = 2;
 // The level's bank: 0 PeaShooterSingle, 1 PeaShooter, 2 CrazyGatling.
 constexpr int kRow[] = {1, 0, 2};
 
-// The shipped shooter level, planted by mouse clicks on its seed bank and lawn. The walkers are
-// handed to the battle as the waves hand theirs over, and the last round is then marked as
-// spawned, so the level ends when no target is left.
+// The shipped shooter level, whose waves bring walkers down lane 2 only, planted by mouse clicks
+// on its seed bank and lawn.
 class PlantBattleTest : public BattleSceneFixture {
 protected:
     void SetUp() override {
@@ -62,17 +60,6 @@ protected:
             Click(tree.GetCanvasTransform().Xform(cell));
         }
     }
-    void WalkersCome(int count) {
-        for (int i = 0; i < count; ++i) {
-            std::unique_ptr<engine::Node> node = tree.GetScenes().Instantiate(kWalker);
-            auto* walker = dynamic_cast<BattleCharacter*>(node.release());
-            ASSERT_NE(walker, nullptr);
-            walker->gridPos = {-1, kLane};
-            Control()->CharcterAdd(
-                walker, {1100.0f + 150.0f * static_cast<float>(i), Battle().GetLineHeight(kLane)});
-        }
-        Level()->finalCheck = true;
-    }
     // Ends the run's log and reads back what it holds.
     std::vector<nlohmann::json> Logged() {
         tree.SetEventLog(nullptr);
@@ -94,7 +81,7 @@ protected:
     }
     void StepToTheEnd() {
         const double start = tree.GetTime();
-        while (!Level()->arwardCreate && tree.GetTime() < start + 120.0)
+        while (!Level()->arwardCreate && !tree.IsPaused() && tree.GetTime() < start + 300.0)
             Step();
     }
 
@@ -104,13 +91,12 @@ protected:
 TEST_F(PlantBattleTest, ARowOfShootersHoldsALaneOfWalkersAndTheLevelIsWon) {
     PlantRow();
     ASSERT_EQ(Battle().GetPlantNum(), 3);
-    WalkersCome(4);
     StepToTheEnd();
     ASSERT_TRUE(Level()->arwardCreate);
     EXPECT_EQ(Battle().GetPlantNum(), 3);
     const std::vector<nlohmann::json> log = Logged();
     const std::vector<nlohmann::json> deaths = Only(log, "death");
-    ASSERT_EQ(deaths.size(), 4u);
+    EXPECT_GE(deaths.size(), 5u);
     for (const nlohmann::json& death : deaths) {
         EXPECT_EQ(death["kind"], "ZombieNormal");
         EXPECT_EQ(death["lane"], kLane);
@@ -122,12 +108,10 @@ TEST_F(PlantBattleTest, ARowOfShootersHoldsALaneOfWalkersAndTheLevelIsWon) {
     EXPECT_TRUE(GameSaveManager::Get().GetSaveLevel("ShooterLawn")["Normal"]);
 }
 
-TEST_F(PlantBattleTest, WithoutShootersTheWalkersEatThroughAndTheBattleIsLost) {
-    WalkersCome(1);
-    const double start = tree.GetTime();
-    while (!Level()->arwardCreate && tree.GetTime() < start + 120.0 && !tree.IsPaused())
-        Step();
+TEST_F(PlantBattleTest, WithoutShootersTheWalkersGetThroughAndTheBattleIsLost) {
+    StepToTheEnd();
     EXPECT_FALSE(Level()->arwardCreate);
+    EXPECT_TRUE(tree.IsPaused());
     EXPECT_EQ(Only(Logged(), "defeat").size(), 1u);
 }
 
