@@ -36,14 +36,14 @@ skeleton::SkeletonSprite* PlantSceneBuilder::Dress(BattlePlantKind& plant,
     skeleton::SkeletonSprite* shooting = plant.headSprite ? plant.headSprite : plant.bodySprite;
     engine::Node2D* marker = MarkerAdd(shooting, *plant.spriteGroup);
     if (config->projectile)
-        plant.fireConponent =
-            FireAdd(plant, "FireConponent", config->projectile, *config, marker, true);
+        plant.fireConponent = FireAdd(plant, "FireConponent", config->projectile, *config, marker);
+    // Kinds listen only to fireConponent's signal; the second component's reach aims its lobs.
     if (config->projectile2 && backHead)
         plant.fireConponentBack = FireAdd(plant, "FireConponentBack", config->projectile2, *config,
-                                          MarkerAdd(backHead, *plant.spriteGroup), false);
+                                          MarkerAdd(backHead, *plant.spriteGroup));
     else if (config->projectile2)
         plant.fireConponent2 =
-            FireAdd(plant, "FireConponent2", config->projectile2, *config, marker, false);
+            FireAdd(plant, "FireConponent2", config->projectile2, *config, marker);
     return backHead;
 }
 
@@ -80,14 +80,11 @@ engine::Node2D* PlantSceneBuilder::MarkerAdd(skeleton::SkeletonSprite* sprite,
 
 FireConponent* PlantSceneBuilder::FireAdd(BattlePlantKind& plant, std::string name,
                                           std::shared_ptr<ProjectileConfig> projectile,
-                                          const PlantKindConfig& config, engine::Node2D* marker,
-                                          bool withReach) {
+                                          const PlantKindConfig& config, engine::Node2D* marker) {
     auto* fire = plant.CreateChild<FireConponent>(std::move(name));
     fire->projectileConfig = std::move(projectile);
     fire->fireInterval = config.fireInterval;
     fire->firePosMarker = marker;
-    if (!withReach)
-        return fire;
     fire->checkGround = config.checkGround;
     auto* reach = fire->CreateChild<engine::Area2D>("CheckArea");
     reach->SetCollisionLayer(0u);

@@ -41,7 +41,6 @@ private:
     static engine::Node2D* MarkerAdd(skeleton::SkeletonSprite* sprite, engine::Node2D& fallback);
     static FireConponent* FireAdd(BattlePlantKind& plant, std::string name,
                                   std::shared_ptr<ProjectileConfig> projectile,
-                                  const PlantKindConfig& config, engine::Node2D* marker,
-                                  bool withReach);
+                                  const PlantKindConfig& config, engine::Node2D* marker);
     static void BodyAreaAdd(BattlePlantKind& plant);
 };
