@@ -16,6 +16,8 @@ public:
 
     double TimeLeft() const { return timeLeft_ > 0.0 ? timeLeft_ : 0.0; }
     bool HasFired() const { return fired_; }
+    // How far past its end the frame that fired it went; 0 before it fires.
+    double Overshoot() const { return fired_ && timeLeft_ < 0.0 ? -timeLeft_ : 0.0; }
 
     Signal<> timeout;
 

@@ -88,5 +88,48 @@ TEST_F(LanedefenceRun, BadLinesExitWithStatusTwoAndOneLine) {
     }
 }
 
+// Clicks on the bank's PeaShooter, PeaShooterSingle and CrazyGatling, each followed by a click on
+// the next cell of lane 2, once the opening is over.
+constexpr const char* kPlantRowScript = R"([
+  {"frame": 620, "mouse": [167, 45]}, {"frame": 621, "button": "left", "down": true},
+  {"frame": 622, "button": "left", "down": false},
+  {"frame": 624, "mouse": [296, 317]}, {"frame": 625, "button": "left", "down": true},
+  {"frame": 626, "button": "left", "down": false},
+  {"frame": 630, "mouse": [113, 45]}, {"frame": 631, "button": "left", "down": true},
+  {"frame": 632, "button": "left", "down": false},
+  {"frame": 634, "mouse": [376, 317]}, {"frame": 635, "button": "left", "down": true},
+  {"frame": 636, "button": "left", "down": false},
+  {"frame": 640, "mouse": [221, 45]}, {"frame": 641, "button": "left", "down": true},
+  {"frame": 642, "button": "left", "down": false},
+  {"frame": 644, "mouse": [456, 317]}, {"frame": 645, "button": "left", "down": true},
+  {"frame": 646, "button": "left", "down": false}
+])";
+
+TEST_F(LanedefenceRun, AScriptedRowOfShootersWinsTheShooterLawn) {
+    const std::string script = folder.Write("row.json", kPlantRowScript);
+    const std::string log = folder.Path("run.jsonl");
+    const Outcome outcome =
+        Run("--headless --data " LD_BINARY_DIR "/data --user-dir " + folder.Path("user") +
+            " --level Assets/Level/Shooters/ShooterLawn.json --seed 1 --frames 6000 --input " +
+            script + " --log " + log);
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    std::ifstream in(log);
+    std::string line;
+    int plants = 0;
+    std::string ending;
+    bool saved = false;
+    while (std::getline(in, line)) {
+        plants += line.find("\"event\":\"plant\"") != std::string::npos;
+        for (const char* end : {"win", "defeat"}) {
+            if (line.find(std::string("\"event\":\"") + end + "\"") != std::string::npos)
+                ending = end;
+        }
+        saved = saved || line.find("\"event\":\"save\"") != std::string::npos;
+    }
+    EXPECT_EQ(plants, 3);
+    EXPECT_EQ(ending, "win");
+    EXPECT_TRUE(saved);
+}
+
 }  // namespace
 }  // namespace app

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "engine/core/SceneTree.h"
 #include "statechart/StateChart.h"
 
 namespace {
@@ -23,9 +24,21 @@ void BattleCharacter::Destroy() {
     destroyed_ = true;
     if (instance)
         instance->die = true;
+    DeathLog();
     DestroyEffect();
     SideDestroy();
     QueueFree();
+}
+
+// A character dies when its health runs out (a zombie then still plays its fall) or when it is
+// destroyed, whichever comes first.
+void BattleCharacter::DeathLog() {
+    if (deathLogged_)
+        return;
+    deathLogged_ = true;
+    if (engine::SceneTree* tree = GetTree())
+        tree->Log("death",
+                  {{"kind", GetName()}, {"lane", gridPos.y}, {"x", GetGlobalPosition().x}});
 }
 
 void BattleCharacter::Bright() {
@@ -71,6 +84,7 @@ void BattleCharacter::BaseReady() {
         config = std::make_shared<CharacterPresetConfig>();
     }
     instance = std::make_unique<CharacterInstance>(*config, HpScaleModifier(), HpAddModifier());
+    instance->hpEmpty.Connect(this, [this] { DeathLog(); });
     AnimeScaleUpdate();
     SpriteGroupPlace();
 }

@@ -101,6 +101,7 @@ private:
     void BrightStep(double delta);
     void AnimeScaleUpdate();
     void SpriteGroupPlace();
+    void DeathLog();
 
     statechart::StateChart* chart_ = nullptr;
     double stopTime_ = 0.0;
@@ -108,4 +109,5 @@ private:
     double brightTime_ = 0.0;
     engine::Color brightRestore_;
     bool destroyed_ = false;
+    bool deathLogged_ = false;
 };

@@ -4,10 +4,12 @@
 #include "game/Character/BreakPartConfig/BreakPartConfig.h"
 #include "game/Character/CharacterEventDestroyConfig/CharacterEventDestroyConfig.h"
 #include "game/Character/CharacterPresetConfig/CharacterPresetConfig.h"
+#include "game/Character/Plant/PlantKindConfig/PlantKindConfig.h"
 
 void RegisterCharacterResources(engine::TypeRegistry& types) {
     types.Register<ArmorConfig>();
     types.Register<BreakPartConfig>();
     types.Register<CharacterPresetConfig>();
     types.Register<CharacterEventDestroyConfig>();
+    types.Register<PlantKindConfig>();
 }

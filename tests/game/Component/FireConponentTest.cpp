@@ -119,6 +119,27 @@ TEST_F(FireConponentTest, ShotStartsAtTheFirePointWithLaneAndHeight) {
     EXPECT_FLOAT_EQ(placed->z, 0.0f);
 }
 
+TEST_F(FireConponentTest, PlacedShotStartsAtItsLanesGroundHeightWhateverItsLastFlight) {
+    BattleProjectile* high = fire->ProjectileCreate({300, 0}, CAMP::PLANT);
+    ASSERT_NE(high, nullptr);
+    EXPECT_GT(high->z, 0.0f);
+    high->Over();
+    Step(10);  // back in the pool
+    const engine::Vector2i raised{4, 2};
+    Battle().GetGridCell(raised).z = 40.0f;
+    const engine::Vector2 onRaised{Battle().GetCellPos(raised).x, Line(2) - 30.0f};
+    for (const auto& [x, ground] : {std::pair{onRaised.x, 40.0f}, std::pair{900.0f, 0.0f}}) {
+        BattleProjectile* placed =
+            fire->ProjectileCreatePos({x, Line(2) - 30.0f}, {300, 0}, CAMP::PLANT);
+        ASSERT_NE(placed, nullptr);
+        EXPECT_FLOAT_EQ(placed->z, ground) << x;
+        Step();
+        EXPECT_FALSE(placed->hitOver) << "struck the ground at once at " << x;
+        placed->Over();
+        Step(10);
+    }
+}
+
 TEST_F(FireConponentTest, LobTakesTheNearestTargetInReach) {
     fire->projectileConfig->projectile = {Config([](auto& c) { c.missile = true; })};
     Zombie("far", 900, 2);

@@ -13,6 +13,7 @@
 #include "game/Config/BattleConfig/BattleConfig.h"
 #include "game/Config/ConfigReporter/ConfigReporter.h"
 #include "game/Config/GameResourceTypes/GameResourceTypes.h"
+#include "game/Config/LevelChooseConfig/LevelChooseConfig.h"
 
 namespace {
 
@@ -40,7 +41,11 @@ TEST_F(ShippedLevelTest, TestLevelLoadsAndValidatesClean) {
     EXPECT_THAT(errors, ::testing::IsEmpty());
 
     EXPECT_EQ(battle->saveKey, "TestLevel");
-    EXPECT_THAT(battle->seedBank->packets, ::testing::IsEmpty());
+    ASSERT_FALSE(battle->seedBank->packets.empty());
+    for (const auto& packet : battle->seedBank->packets) {
+        EXPECT_THAT(packet->characterScene, ::testing::StartsWith("Prefab/Character/Plant/"));
+        EXPECT_GT(packet->itemNum, 0);
+    }
     const LevelConfig& level = *battle->level;
     EXPECT_EQ(level.background->image, "Assets/Texture/Background/Lawn.png");
     EXPECT_EQ(level.background->gridNum, (engine::Vector2i{9, 5}));
@@ -68,6 +73,22 @@ TEST_F(ShippedLevelTest, TestLevelIsWhatTheGameWrites) {
     const nlohmann::ordered_json text = nlohmann::ordered_json::parse(file);
 
     EXPECT_EQ(engine::JsonWriter::Document(*battle), text);
+}
+
+TEST_F(ShippedLevelTest, EveryListedLevelLoadsAndValidatesClean) {
+    std::ifstream list(LD_SOURCE_DIR "/data/Assets/Config/Level/LevelChooseList.json");
+    const nlohmann::json paths = nlohmann::json::parse(list);
+    ASSERT_GE(paths.size(), 2u);
+    for (const auto& path : paths) {
+        auto choose = loader.Load<LevelChooseConfig>(path.get<std::string>());
+        ASSERT_NE(choose, nullptr) << loader.LastError();
+        ASSERT_NE(choose->battle, nullptr) << path;
+        ConfigReporter reporter(choose->battle->GetPath());
+        EXPECT_TRUE(choose->battle->Validate(reporter, {})) << path;
+        EXPECT_THAT(reporter.Messages(), ::testing::IsEmpty()) << path;
+        EXPECT_FALSE(choose->battle->seedBank->packets.empty()) << path;
+    }
+    EXPECT_THAT(errors, ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -146,9 +146,10 @@ TEST_F(LevelChooseTest, TheShippedSceneOffersTheTestLevel) {
     StepFrames(1);
     auto* choose = dynamic_cast<FireNormalLevelChoose*>(tree.GetCurrentScene());
     ASSERT_NE(choose, nullptr);
-    ASSERT_EQ(choose->levelList.size(), 1u);
+    ASSERT_EQ(choose->levelList.size(), 2u);
     EXPECT_EQ(choose->levelList[0]->battle->saveKey, "TestLevel");
-    EXPECT_EQ(choose->GetCupLabel().GetText(), "0/1");
+    EXPECT_EQ(choose->levelList[1]->battle->saveKey, "ShooterLawn");
+    EXPECT_EQ(choose->GetCupLabel().GetText(), "0/2");
     EXPECT_EQ(choose->GetLevelOption().GetDebuffButtons().size(), 4u);
 }
 

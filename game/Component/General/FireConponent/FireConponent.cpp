@@ -98,5 +98,16 @@ BattleProjectile* FireConponent::ProjectileCreatePos(engine::Vector2 pos, engine
     if (!projectile)
         return nullptr;
     projectile->Init(owner, camp, std::move(config), velocity);
+    // No height is given, so the shot flies at its lane's ground: a pooled shot must not keep
+    // the height of its last flight, nor strike raised ground the moment it starts.
+    projectile->z = LaneGroundHeight(pos.x, projectile->gridPos.y);
     return projectile;
+}
+
+float FireConponent::LaneGroundHeight(float x, int lane) {
+    BattleManager& battle = BattleManager::Get();
+    const int column = static_cast<int>(battle.GetGridX(x));
+    if (column < 0 || lane < 0 || lane >= battle.GetBattleGridNum().y)
+        return 0.0f;
+    return battle.GetGridCell(engine::Vector2i{column, lane}).z;
 }

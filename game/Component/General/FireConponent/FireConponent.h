@@ -5,10 +5,10 @@
 
 #include "engine/core/Area2D.h"
 #include "engine/core/Node2D.h"
-#include "game/Component/Component/Component.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Vector2.h"
 #include "game/Character/BattleCharacter/BattleCharacter.h"
+#include "game/Component/Component/Component.h"
 #include "game/Config/ProjectileConfig/ProjectileConfig.h"
 
 class BattleProjectile;
@@ -53,7 +53,8 @@ public:
     // the fire point and a lane offset. Null when the pool or the config gives no projectile.
     BattleProjectile* ProjectileCreate(engine::Vector2 velocity, CAMP camp,
                                        engine::Vector2 posOffset = {}, int lineOffset = 0);
-    // The same at a given global position: no offset and no heights.
+    // The same at a given global position: no offset and no heights; the shot starts at the
+    // ground height of its lane under that position.
     BattleProjectile* ProjectileCreatePos(engine::Vector2 pos, engine::Vector2 velocity, CAMP camp,
                                           engine::Vector2 posOffset = {}, int lineOffset = 0);
 
@@ -64,6 +65,8 @@ protected:
 private:
     bool IsDue() const;
     bool HasTarget() const;
+    // The cell height of `lane` under x; 0 off the lawn.
+    static float LaneGroundHeight(float x, int lane);
     engine::Vector2 FirePoint() const;
     // Steps 1-4 of making a shot: pop, config, lob target, placing.
     BattleProjectile* ProjectilePrepare(engine::Vector2 pos, int lineOffset,

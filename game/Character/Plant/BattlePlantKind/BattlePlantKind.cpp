@@ -1,0 +1,140 @@
+#include "game/Character/Plant/BattlePlantKind/BattlePlantKind.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/SceneTree.h"
+#include "engine/core/SceneTreeTimer.h"
+#include "game/AudioManager/AudioManager.h"
+#include "skeleton/Skin.h"
+
+BattlePlantKind::BattlePlantKind(std::string name) : BattlePlant(std::move(name)) {}
+
+void BattlePlantKind::KindReady() {
+    SpriteConnect(bodySprite, false);
+    SpriteConnect(headSprite, true);
+    if (!HasChart())
+        ClipPlay(bodyState_, "Idle", true);
+    PlantReady();
+}
+
+void BattlePlantKind::SpriteConnect(skeleton::SkeletonSprite* sprite, bool head) {
+    if (!sprite)
+        return;
+    skeleton::AnimationState* animationState = sprite->GetAnimationState();
+    (head ? headState_ : bodyState_) = animationState;
+    sprite->animationCompleted.Connect(this, [this, sprite, head](skeleton::TrackEntry& entry) {
+        if (head)
+            _on_head_sprite_animation_completed(sprite, headState_, entry);
+        else
+            _on_body_sprite_animation_completed(sprite, bodyState_, entry);
+    });
+}
+
+void BattlePlantKind::KindStep(double /*delta*/) {
+    if (!HasChart())
+        ClipScale(bodyState_, 1.0f);
+}
+
+namespace {
+
+// The clip current on track 0 when the signal comes; empty for other tracks.
+const std::string* CompletedClip(skeleton::AnimationState* animationState,
+                                 const skeleton::TrackEntry& entry) {
+    if (!animationState || entry.TrackIndex() != 0)
+        return nullptr;
+    const skeleton::TrackEntry* current = animationState->GetCurrent(0);
+    return current ? &current->AnimationName() : nullptr;
+}
+
+}  // namespace
+
+void BattlePlantKind::_on_body_sprite_animation_completed(skeleton::SkeletonSprite* /*sprite*/,
+                                                          skeleton::AnimationState* animationState,
+                                                          skeleton::TrackEntry& entry) {
+    // Copied: the reaction may start another clip on the same track.
+    if (const std::string* clip = CompletedClip(animationState, entry))
+        BodyClipCompleted(std::string(*clip));
+}
+
+void BattlePlantKind::_on_head_sprite_animation_completed(skeleton::SkeletonSprite* /*sprite*/,
+                                                          skeleton::AnimationState* animationState,
+                                                          skeleton::TrackEntry& entry) {
+    if (const std::string* clip = CompletedClip(animationState, entry))
+        HeadClipCompleted(std::string(*clip));
+}
+
+void BattlePlantKind::ClipPlay(skeleton::AnimationState* animationState, std::string_view clip,
+                               bool loop) {
+    if (animationState)
+        animationState->SetAnimation(0, clip, loop);
+}
+
+void BattlePlantKind::ClipPlayFrom(skeleton::AnimationState* animationState, std::string_view clip,
+                                   float from) {
+    if (!animationState)
+        return;
+    animationState->SetAnimation(0, clip, false);
+    skeleton::TrackEntry* current = animationState->GetCurrent(0);
+    if (current && current->AnimationName() == clip)
+        current->SetTrackTime(from);
+}
+
+void BattlePlantKind::ClipScale(skeleton::AnimationState* animationState, float factor) const {
+    if (animationState)
+        animationState->timeScale = factor * animeScale;
+}
+
+void BattlePlantKind::ClipFollowBody(skeleton::AnimationState* head) const {
+    skeleton::TrackEntry* headEntry = head ? head->GetCurrent(0) : nullptr;
+    const skeleton::TrackEntry* bodyEntry = bodyState_ ? bodyState_->GetCurrent(0) : nullptr;
+    if (headEntry && bodyEntry)
+        headEntry->SetTrackTime(bodyEntry->AnimationTime());
+}
+
+void BattlePlantKind::SkinShow(skeleton::SkeletonSprite* sprite, std::string_view skinName) {
+    if (!sprite || !sprite->GetSkeleton())
+        return;
+    skeleton::Skin current = skeleton::SkeletonSprite::NewSkin("Current");
+    if (const skeleton::Skin* named = sprite->FindSkin(skinName))
+        current.AddSkin(*named);
+    sprite->SetSkin(current);
+}
+
+engine::Task BattlePlantKind::TimeRunning() {
+    // Timers made while others fire count from the next frame, so this polls once a frame.
+    while (animeScale <= 0.0f && !IsDestroyed())
+        co_await GetTree()->CreateTimer(0.0);
+}
+
+engine::Task BattlePlantKind::FireWait(const FireConponent* fire, double factor, double* late) {
+    co_await TimeRunning();
+    if (IsDestroyed())
+        co_return;
+    const double wait = fire ? fire->FireWaitTime(factor) : factor / animeScale;
+    std::shared_ptr<engine::SceneTreeTimer> timer =
+        GetTree()->CreateTimer(std::max(wait - (late ? *late : 0.0), 0.0));
+    co_await timer;
+    if (late)
+        *late = timer->Overshoot();
+}
+
+engine::Task BattlePlantKind::PlantWait(double seconds) {
+    co_await TimeRunning();
+    if (IsDestroyed())
+        co_return;
+    co_await GetTree()->CreateTimer(seconds / animeScale);
+}
+
+void BattlePlantKind::FireSound() const {
+    AudioManager::Get().AudioPlay(fireStream, AudioManager::kSfxBus);
+}
+
+void BattlePlantKind::Shoot(FireConponent* fire, engine::Vector2 velocity,
+                            engine::Vector2 posOffset, int lineOffset) {
+    if (!fire)
+        return;
+    const engine::Vector2 scale = GetScale();
+    fire->ProjectileCreate({velocity.x * scale.x, velocity.y * scale.y}, camp, posOffset,
+                           lineOffset);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+#include "game/Character/Plant/PlantShooter/PlantShooter.h"
+
+// One pea a volley.
+class PeaShooterSingle : public PlantShooter {
+public:
+    static constexpr std::string_view kScenePath =
+        "Prefab/Character/Plant/Normal/PeaShooterSingle/PeaShooterSingle";
+
+    PeaShooterSingle();
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Resource.h"
+#include "game/Character/CharacterPresetConfig/CharacterPresetConfig.h"
+#include "game/Config/ProjectileConfig/ProjectileConfig.h"
+
+// The tunables of a plant kind's scene: its health preset, skeletons and first skin, and what
+// its fire components shoot and how often.
+class PlantKindConfig : public engine::Resource {
+public:
+    static constexpr std::string_view kTypeName = "PlantKindConfig";
+
+    std::shared_ptr<CharacterPresetConfig> preset;
+    std::string bodySkeleton;
+    // Empty for kinds drawn by the body alone.
+    std::string headSkeleton;
+    std::string backHeadSkeleton;
+    std::string skin = "Normal";
+    // fireConponent's projectile; null for a kind that does not shoot.
+    std::shared_ptr<ProjectileConfig> projectile;
+    // The second component's (fireConponent2, or fireConponentBack for a back head).
+    std::shared_ptr<ProjectileConfig> projectile2;
+    float fireInterval = 1.5f;
+    bool checkGround = false;
+    // The reach runs behind the plant as well as ahead.
+    bool reachBehind = false;
+
+    std::string_view TypeName() const override { return kTypeName; }
+    void Read(const engine::JsonReader& reader) override;
+    void Write(engine::JsonWriter& writer) const override;
+
+protected:
+    std::shared_ptr<engine::Resource> Clone() const override;
+};
