@@ -42,6 +42,7 @@ TEST_F(PlantVolleyLifeTest, ADestroyedPlantFiresNoMoreOfItsVolley) {
     ASSERT_EQ(signals.size(), 1u);
     ASSERT_EQ(shots.size(), 2u);
     shooter->Destroy();
+    shooter = nullptr;
     Run(60 * 3);
     EXPECT_EQ(shots.size(), 2u);
     EXPECT_EQ(FireSounds(), 2);

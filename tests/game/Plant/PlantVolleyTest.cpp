@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -123,7 +124,8 @@ enum class Planting { PLAIN, FLIPPED, DOUBLE_SPEED };
 class PlantVolleyTest : public PlantFixture,
                         public ::testing::WithParamInterface<std::tuple<VolleyCase, Planting>> {
 protected:
-    void Volley(const VolleyCase& kind, Planting planting) {
+    // With destroyAtFirstShot the plant is destroyed in the frame its first shot is seen.
+    void Volley(const VolleyCase& kind, Planting planting, bool destroyAtFirstShot = false) {
         const bool flip = planting == Planting::FLIPPED;
         target = Zombie("target", flip ? 100.0f : 900.0f, 2);
         shooter = Plant("Prefab/Character/Plant/" + kind.folder + "/" + kind.kind + "/" + kind.kind,
@@ -135,7 +137,13 @@ protected:
             signals.push_back(tree.GetTime());
             target->SetGlobalPosition({1200.0f, Line(2)});
         });
-        Run(360);
+        for (int frame = 0; frame < 360; ++frame) {
+            Run(1);
+            if (destroyAtFirstShot && !shots.empty() && shooter) {
+                shooter->Destroy();
+                shooter = nullptr;
+            }
+        }
     }
 
     static bool Within(float value, float from, float to) {
@@ -172,6 +180,19 @@ TEST_P(PlantVolleyTest, FiresTheKindsVolley) {
         EXPECT_TRUE(found) << "shot " << i << " at " << kind.shots[i].atU << " u";
     }
     EXPECT_EQ(FireSounds(), kind.sounds);
+}
+
+TEST_P(PlantVolleyTest, DestroyedAtItsFirstShotItFiresNoMore) {
+    const auto& [kind, planting] = GetParam();
+    Volley(kind, planting, true);
+    ASSERT_FALSE(shots.empty());
+    const double firstAt = kind.shots.front().atU;
+    const auto firstFrame = static_cast<std::size_t>(
+        std::count_if(kind.shots.begin(), kind.shots.end(),
+                      [firstAt](const ExpectedShot& shot) { return shot.atU == firstAt; }));
+    EXPECT_EQ(shots.size(), firstFrame);
+    for (const SeenShot& shot : shots)
+        EXPECT_DOUBLE_EQ(shot.time, shots.front().time);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<VolleyCase, Planting>>& info) {

@@ -52,16 +52,16 @@ const std::string* CompletedClip(skeleton::AnimationState* animationState,
 void BattlePlantKind::_on_body_sprite_animation_completed(skeleton::SkeletonSprite* /*sprite*/,
                                                           skeleton::AnimationState* animationState,
                                                           skeleton::TrackEntry& entry) {
-    // Copied: the reaction may start another clip on the same track.
+    // The name lives in the skeleton data, so it stays valid when the reaction starts a clip.
     if (const std::string* clip = CompletedClip(animationState, entry))
-        BodyClipCompleted(std::string(*clip));
+        BodyClipCompleted(*clip);
 }
 
 void BattlePlantKind::_on_head_sprite_animation_completed(skeleton::SkeletonSprite* /*sprite*/,
                                                           skeleton::AnimationState* animationState,
                                                           skeleton::TrackEntry& entry) {
     if (const std::string* clip = CompletedClip(animationState, entry))
-        HeadClipCompleted(std::string(*clip));
+        HeadClipCompleted(*clip);
 }
 
 void BattlePlantKind::ClipPlay(skeleton::AnimationState* animationState, std::string_view clip,
