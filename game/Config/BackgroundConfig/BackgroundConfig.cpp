@@ -8,7 +8,10 @@
 namespace {
 
 std::string ToText(engine::Vector2i value) {
-    return "(" + std::to_string(value.x) + ", " + std::to_string(value.y) + ")";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string.
+    std::string text(1, '(');
+    text.append(std::to_string(value.x)).append(", ").append(std::to_string(value.y));
+    return text.append(1, ')');
 }
 
 }  // namespace

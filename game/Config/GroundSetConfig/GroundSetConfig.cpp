@@ -16,8 +16,11 @@ std::vector<int> ToList(const GroundSetConfig::GridRange& range) {
 }
 
 std::string ToText(const GroundSetConfig::GridRange& range) {
-    return "[" + std::to_string(range.x) + ", " + std::to_string(range.y) + ", " +
-           std::to_string(range.z) + ", " + std::to_string(range.w) + "]";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string.
+    std::string text(1, '[');
+    for (const int value : {range.x, range.y, range.z, range.w})
+        text.append(text.size() > 1 ? ", " : "").append(std::to_string(value));
+    return text.append(1, ']');
 }
 
 }  // namespace

@@ -135,7 +135,8 @@ void FireNormalLevelChoose::AddOptionPage() {
     for (int i = 0; i < kPlayerButtonCount; ++i) {
         const int players = i + 1;
         engine::BaseButton* button = LabelledButton(
-            *row, "P" + std::to_string(players) + "TextureButton", std::to_string(players) + "P");
+            *row, std::string(1, 'P').append(std::to_string(players)).append("TextureButton"),
+            std::to_string(players) + "P");
         button->SetToggleMode(true);
         button->SetCustomMinimumSize(kPlayerButtonSize);
         playerButtons_[i] = button;

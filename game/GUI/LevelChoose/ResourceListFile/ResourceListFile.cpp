@@ -35,7 +35,9 @@ void ResourceListFile::Read() {
         if (list[i].is_string())
             paths_.push_back(list[i].get<std::string>());
         else
-            Fail("[" + std::to_string(i) + "]: expected a resource path, left out");
+            Fail(std::string(1, '[')
+                     .append(std::to_string(i))
+                     .append("]: expected a resource path, left out"));
     }
 }
 
