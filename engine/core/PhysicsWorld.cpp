@@ -36,14 +36,6 @@ bool AnyOverlap(std::span<const PlacedShape> a, std::span<const PlacedShape> b) 
     return false;
 }
 
-// Of a non-empty list.
-Rect2 MergedBounds(std::span<const PlacedShape> shapes) {
-    Rect2 bounds = shapes.front().Bounds();
-    for (const PlacedShape& shape : shapes.subspan(1))
-        bounds = bounds.Merge(shape.Bounds());
-    return bounds;
-}
-
 constexpr auto BySeq = [](const auto& a, const auto& b) {
     return a.detectorSeq != b.detectorSeq ? a.detectorSeq < b.detectorSeq : a.otherSeq < b.otherSeq;
 };
@@ -468,18 +460,12 @@ void PhysicsWorld::QueryOverlapping(const Area2D& detector, std::vector<Area2D*>
         return;
     queryShapes_.clear();
     detector.PlaceShapes(queryShapes_);
-    if (queryShapes_.empty())
-        return;
-    // Bounds first, as the physics step tests its pairs.
-    const Rect2 bounds = MergedBounds(queryShapes_);
     const std::uint32_t mask = detector.monitoring_ ? detector.mask_ : 0u;
     for (const Slot& slot : slots_) {
         if (!slot.area || (mask & slot.layer) == 0 || !detector.CanDetect(*slot.area))
             continue;
         otherShapes_.clear();
         slot.area->PlaceShapes(otherShapes_);
-        if (otherShapes_.empty() || !bounds.Intersects(MergedBounds(otherShapes_)))
-            continue;
         if (AnyOverlap(queryShapes_, otherShapes_))
             out.push_back(slot.area);
     }
