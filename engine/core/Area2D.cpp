@@ -21,6 +21,18 @@ void Area2D::PlaceShapes(std::vector<PlacedShape>& out) const {
         out.push_back(shape->Place(transform));
 }
 
+void Area2D::SetCollisionLayer(std::uint32_t bits) {
+    layer_ = bits;
+    if (SceneTree* tree = GetTree(); tree && physicsSeq_ != 0)
+        tree->GetPhysics().UpdateLayer(*this);
+}
+
+void Area2D::SetMonitorable(bool monitorable) {
+    monitorable_ = monitorable;
+    if (SceneTree* tree = GetTree(); tree && physicsSeq_ != 0)
+        tree->GetPhysics().UpdateLayer(*this);
+}
+
 bool Area2D::CanDetect(const Area2D& other) const {
     return &other != this && monitoring_ && other.monitorable_ && (mask_ & other.layer_) != 0;
 }

@@ -24,13 +24,13 @@ public:
     using Node2D::Node2D;
 
     std::uint32_t GetCollisionLayer() const { return layer_; }
-    void SetCollisionLayer(std::uint32_t bits) { layer_ = bits; }
+    void SetCollisionLayer(std::uint32_t bits);
     std::uint32_t GetCollisionMask() const { return mask_; }
     void SetCollisionMask(std::uint32_t bits) { mask_ = bits; }
     bool IsMonitoring() const { return monitoring_; }
     void SetMonitoring(bool monitoring) { monitoring_ = monitoring; }
     bool IsMonitorable() const { return monitorable_; }
-    void SetMonitorable(bool monitorable) { monitorable_ = monitorable; }
+    void SetMonitorable(bool monitorable);
 
     CollisionShape* AddShape(std::unique_ptr<CollisionShape> shape);
     template <class T, class... Args>

@@ -8,8 +8,8 @@ namespace {
 
 const CanvasItem* ParentItem(const Node* node) {
     for (const Node* p = node->GetParent(); p; p = p->GetParent()) {
-        if (dynamic_cast<const CanvasLayer*>(p)) return nullptr;
-        if (auto item = dynamic_cast<const CanvasItem*>(p)) return item;
+        if (p->IsCanvasLayer()) return nullptr;
+        if (p->IsCanvasItem()) return static_cast<const CanvasItem*>(p);
     }
     return nullptr;
 }
@@ -18,10 +18,8 @@ const CanvasItem* ParentItem(const Node* node) {
 
 bool CanvasItem::IsVisibleInTree() const {
     for (const Node* n = this; n; n = n->GetParent()) {
-        if (auto item = dynamic_cast<const CanvasItem*>(n); item && !item->visible_) return false;
-        if (auto layer = dynamic_cast<const CanvasLayer*>(n); layer && !layer->IsVisible()) {
-            return false;
-        }
+        if (n->IsCanvasItem() && !static_cast<const CanvasItem*>(n)->visible_) return false;
+        if (n->IsCanvasLayer() && !static_cast<const CanvasLayer*>(n)->IsVisible()) return false;
     }
     return true;
 }
@@ -43,16 +41,18 @@ int CanvasItem::GetEffectiveZ() const {
 }
 
 Transform2D CanvasItem::GetGlobalTransform() const {
-    Transform2D global = GetTransform();
-    for (const CanvasItem* p = ParentItem(this); p; p = ParentItem(p)) {
-        global = p->GetTransform() * global;
-    }
-    return global;
+    if (IsTransformCached()) return globalTransform_;
+    const CanvasItem* parent = ParentItem(this);
+    const Transform2D local = GetTransform();
+    globalTransform_ = parent ? parent->GetGlobalTransform() * local : local;
+    // Only a Node2D reports every change of its own transform.
+    SetTransformCached(IsNode2D() && (!parent || parent->IsTransformCached()));
+    return globalTransform_;
 }
 
 const CanvasLayer* CanvasItem::GetCanvasLayer() const {
     for (const Node* p = GetParent(); p; p = p->GetParent()) {
-        if (auto layer = dynamic_cast<const CanvasLayer*>(p)) return layer;
+        if (p->IsCanvasLayer()) return static_cast<const CanvasLayer*>(p);
     }
     return nullptr;
 }

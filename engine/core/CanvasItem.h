@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/core/Canvas.h"
 #include "engine/core/Color.h"
 #include "engine/core/Node.h"
@@ -15,7 +18,8 @@ class CanvasLayer;
 // Drawing order: canvas layer, then z index, then tree order.
 class CanvasItem : public Node {
 public:
-    using Node::Node;
+    CanvasItem() { AddKind(kCanvasItemKind); }
+    explicit CanvasItem(std::string name) : Node(std::move(name)) { AddKind(kCanvasItemKind); }
 
     void SetVisible(bool visible) {
         if (visible_ == visible) return;
@@ -43,7 +47,8 @@ public:
 
     // The node's own transform relative to its parent.
     virtual Transform2D GetTransform() const { return {}; }
-    // Transform to the space of the enclosing layer (world space for the world layer).
+    // Transform to the space of the enclosing layer (world space for the world layer). Kept
+    // between calls along chains of Node2D, whose setters tell when it goes stale.
     Transform2D GetGlobalTransform() const;
     // Layer number of the enclosing CanvasLayer; 0 for the world.
     int GetCanvasLayerIndex() const;
@@ -56,6 +61,7 @@ public:
     Signal<> visibilityChanged;
 
 private:
+    mutable Transform2D globalTransform_;
     Color modulate_;
     Color selfModulate_;
     int zIndex_ = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "engine/core/Node.h"
 #include "engine/core/Transform2D.h"
 
@@ -9,7 +12,8 @@ namespace engine {
 // the camera: the battle's GUI, dialogs.
 class CanvasLayer : public Node {
 public:
-    using Node::Node;
+    CanvasLayer() { AddKind(kCanvasLayerKind); }
+    explicit CanvasLayer(std::string name) : Node(std::move(name)) { AddKind(kCanvasLayerKind); }
 
     void SetLayer(int layer) { layer_ = layer; }
     int GetLayer() const { return layer_; }

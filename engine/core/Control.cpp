@@ -13,8 +13,8 @@ namespace {
 
 Transform2D ParentGlobalTransform(const Node* node) {
     for (const Node* p = node->GetParent(); p; p = p->GetParent()) {
-        if (dynamic_cast<const CanvasLayer*>(p)) return {};
-        if (auto item = dynamic_cast<const CanvasItem*>(p)) return item->GetGlobalTransform();
+        if (p->IsCanvasLayer()) return {};
+        if (p->IsCanvasItem()) return static_cast<const CanvasItem*>(p)->GetGlobalTransform();
     }
     return {};
 }

@@ -26,6 +26,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     Node* raw = child.get();
     if (!raw || raw->parent_) return raw;
     raw->parent_ = this;
+    raw->DropCachedTransforms();
     children_.push_back(std::move(child));
     if (tree_) {
         raw->PropagateEnterTree(tree_);
@@ -46,6 +47,7 @@ std::unique_ptr<Node> Node::RemoveChild(Node* child) {
         children_.erase(it);
     }
     owned->parent_ = nullptr;
+    owned->DropCachedTransforms();
     return owned;
 }
 
@@ -214,9 +216,20 @@ void Node::PropagateProcess(double delta, bool physics, bool parentCanProcess) {
     }
     ++iterating_;
     for (std::size_t i = 0, n = children_.size(); i < n; ++i) {
+        // Nodes lie apart on the heap: fetching the next sibling while this one runs hides
+        // most of the wait for its memory.
+        if (i + 1 < n) __builtin_prefetch(children_[i + 1].get());
         if (Node* c = children_[i].get()) c->PropagateProcess(delta, physics, canProcess);
     }
     EndIteration();
+}
+
+void Node::DropCachedTransformsBelow() {
+    transformCached_ = false;
+    for (const auto& c : children_) {
+        // Items under a canvas layer are placed from the layer, not from above it.
+        if (c && !c->IsCanvasLayer()) c->DropCachedTransforms();
+    }
 }
 
 void Node::EndIteration() const {

@@ -2,6 +2,7 @@
 
 #include <coroutine>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,6 +102,10 @@ public:
     T* As() {
         return dynamic_cast<T*>(this);
     }
+    // Answered from a flag, for walks up the tree that run for every area every step.
+    bool IsCanvasItem() const { return (kinds_ & kCanvasItemKind) != 0; }
+    bool IsCanvasLayer() const { return (kinds_ & kCanvasLayerKind) != 0; }
+    bool IsNode2D() const { return (kinds_ & kNode2DKind) != 0; }
 
     SceneTree* GetTree() const { return tree_; }
     bool IsInsideTree() const { return tree_ != nullptr; }
@@ -128,10 +133,22 @@ public:
 
     const std::shared_ptr<NodeLife>& Life() const { return life_; }
 
-    Signal<> treeEntered;
-    Signal<> treeExiting;
-
 protected:
+    enum Kind : std::uint8_t {
+        kCanvasItemKind = 1u << 0,
+        kCanvasLayerKind = 1u << 1,
+        kNode2DKind = 1u << 2
+    };
+    // Set by the constructors of the classes the flags name.
+    void AddKind(Kind kind) { kinds_ = static_cast<std::uint8_t>(kinds_ | kind); }
+    // Canvas items below keep their global transforms until a transform above them changes
+    // or they move to another parent; this forgets them for this node and all it carries.
+    void DropCachedTransforms() {
+        if (!IsCanvasItem() || transformCached_) DropCachedTransformsBelow();
+    }
+    bool IsTransformCached() const { return transformCached_; }
+    void SetTransformCached(bool cached) const { transformCached_ = cached; }
+
     virtual void EnterTree() {}
     virtual void Ready() {}
     virtual void ExitTree() {}
@@ -146,23 +163,33 @@ private:
     void PropagateExitTree();
     void PropagateProcess(double delta, bool physics, bool parentCanProcess);
     void EndIteration() const;
+    void DropCachedTransformsBelow();
     void DestroyCoroutines();
     Node* FindUniqueBelow(std::string_view name);
 
-    std::string name_;
-    Node* parent_ = nullptr;
+    // What a process pass reads comes first, so that a visit touches one cache line.
     SceneTree* tree_ = nullptr;
     mutable std::vector<std::unique_ptr<Node>> children_;
     mutable std::size_t holes_ = 0;
     mutable int iterating_ = 0;
-    std::vector<std::coroutine_handle<>> coroutines_;
-    std::shared_ptr<NodeLife> life_;
     ProcessMode processMode_ = ProcessMode::Inherit;
     bool processing_ = true;
     bool ready_ = false;
     bool queuedForDeletion_ = false;
     bool uniqueName_ = false;
     bool sceneRoot_ = false;
+    std::uint8_t kinds_ = 0;
+    // Invariant: a canvas item whose global transform is not cached has none cached below it.
+    mutable bool transformCached_ = false;
+    Node* parent_ = nullptr;
+    std::string name_;
+    std::vector<std::coroutine_handle<>> coroutines_;
+    std::shared_ptr<NodeLife> life_;
+
+public:
+    // Declared after the fields a process pass reads, which then share the vtable's line.
+    Signal<> treeEntered;
+    Signal<> treeExiting;
 };
 
 template <class T>

@@ -4,7 +4,7 @@ namespace engine {
 
 void Node2D::SetGlobalPosition(Vector2 position) {
     Transform2D parentGlobal = GetGlobalTransform() * GetTransform().AffineInverse();
-    position_ = parentGlobal.AffineInverse().Xform(position);
+    SetPosition(parentGlobal.AffineInverse().Xform(position));
 }
 
 }  // namespace engine

@@ -7,18 +7,28 @@ namespace engine {
 // A canvas item with position, rotation (radians) and scale; a negative scale flips.
 class Node2D : public CanvasItem {
 public:
-    using CanvasItem::CanvasItem;
+    Node2D() { AddKind(kNode2DKind); }
+    explicit Node2D(std::string name) : CanvasItem(std::move(name)) { AddKind(kNode2DKind); }
 
     Vector2 GetPosition() const { return position_; }
-    void SetPosition(Vector2 position) { position_ = position; }
-    float GetRotation() const { return rotation_; }
-    void SetRotation(float radians) { rotation_ = radians; }
-    Vector2 GetScale() const { return scale_; }
-    void SetScale(Vector2 scale) { scale_ = scale; }
-
-    Transform2D GetTransform() const override {
-        return Transform2D::Make(position_, rotation_, scale_);
+    void SetPosition(Vector2 position) {
+        position_ = position;
+        transform_.origin = position;
+        DropCachedTransforms();
     }
+    float GetRotation() const { return rotation_; }
+    void SetRotation(float radians) {
+        rotation_ = radians;
+        UpdateBasis();
+    }
+    Vector2 GetScale() const { return scale_; }
+    void SetScale(Vector2 scale) {
+        scale_ = scale;
+        UpdateBasis();
+    }
+
+    // Final: the cached global transforms rely on the setters being the only way it changes.
+    Transform2D GetTransform() const final { return transform_; }
     Vector2 GetGlobalPosition() const { return GetGlobalTransform().origin; }
     void SetGlobalPosition(Vector2 position);
     float GetGlobalRotation() const { return GetGlobalTransform().Rotation(); }
@@ -28,9 +38,16 @@ public:
     Vector2 ToGlobal(Vector2 local) const { return GetGlobalTransform().Xform(local); }
 
 private:
+    void UpdateBasis() {
+        transform_ = Transform2D::Make(position_, rotation_, scale_);
+        DropCachedTransforms();
+    }
+
     Vector2 position_;
     float rotation_ = 0.0f;
     Vector2 scale_{1.0f, 1.0f};
+    // Kept with the values, so that walks up the tree compute no sine or cosine.
+    Transform2D transform_ = Transform2D::Make(position_, rotation_, scale_);
 };
 
 }  // namespace engine

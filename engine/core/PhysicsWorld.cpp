@@ -46,7 +46,12 @@ void PhysicsWorld::Add(Area2D* area) {
     if (!area || area->physicsSeq_ != 0)
         return;
     area->physicsSeq_ = nextSeq_++;
-    slots_.push_back({area, area->physicsSeq_});
+    slots_.push_back({area, area->physicsSeq_, area->monitorable_ ? area->layer_ : 0u});
+}
+
+void PhysicsWorld::UpdateLayer(const Area2D& area) {
+    if (Slot* slot = FindSlot(area.physicsSeq_))
+        slot->layer = area.monitorable_ ? area.layer_ : 0u;
 }
 
 void PhysicsWorld::Remove(Area2D* area) {
@@ -54,10 +59,9 @@ void PhysicsWorld::Remove(Area2D* area) {
         return;
     const std::uint64_t seq = area->physicsSeq_;
     area->physicsSeq_ = 0;
-    auto slot = std::lower_bound(slots_.begin(), slots_.end(), seq,
-                                 [](const Slot& s, std::uint64_t value) { return s.seq < value; });
-    slot->area = nullptr;
+    FindSlot(seq)->area = nullptr;
     ++holes_;
+    ++removals_;
 
     // Taken from a spare so that a handler removing more areas gets a buffer of its own.
     std::vector<Contact> watchers = std::move(spareWatchers_);
@@ -77,23 +81,22 @@ void PhysicsWorld::Remove(Area2D* area) {
 // pairs whose exited still waits do.
 void PhysicsWorld::DetachContacts(std::uint64_t seq, std::vector<Contact>& watchers) {
     const auto [detectsFrom, detectsTo] = std::equal_range(
-        reported_.begin(), reported_.end(), Contact{seq, 0, nullptr, nullptr},
+        reported_.begin(), reported_.end(), Contact{seq, 0, nullptr, nullptr, 0},
         [](const Contact& a, const Contact& b) { return a.detectorSeq < b.detectorSeq; });
     for (auto it = detectsFrom; it != detectsTo; ++it)
         it->detector = nullptr;
 
     if (!byOtherFresh_)
         BuildByOther();
-    const auto seenFrom = std::lower_bound(byOther_.begin(), byOther_.end(), seq,
-                                           [this](std::uint32_t index, std::uint64_t value) {
-                                               return reported_[index].otherSeq < value;
-                                           });
-    const auto seenTo = std::upper_bound(seenFrom, byOther_.end(), seq,
-                                         [this](std::uint64_t value, std::uint32_t index) {
-                                             return value < reported_[index].otherSeq;
-                                         });
-    for (auto it = seenFrom; it != seenTo; ++it) {
-        Contact& c = reported_[*it];
+    // The reported pairs come from the last step's proxies, which are in registration order.
+    const auto proxy = std::lower_bound(proxies_.begin(), proxies_.end(), seq,
+                                        [](const Proxy& p, std::uint64_t value) { return p.seq < value; });
+    const bool seen = proxy != proxies_.end() && proxy->seq == seq;
+    const auto index = static_cast<std::size_t>(proxy - proxies_.begin());
+    const std::uint32_t seenFrom = seen ? byOtherStart_[index] : 0;
+    const std::uint32_t seenTo = seen ? byOtherStart_[index + 1] : 0;
+    for (std::uint32_t k = seenFrom; k < seenTo; ++k) {
+        Contact& c = reported_[byOther_[k]];
         if (!c.detector)
             continue;
         if (!HasPendingEnter(c))
@@ -109,13 +112,17 @@ void PhysicsWorld::DetachContacts(std::uint64_t seq, std::vector<Contact>& watch
 }
 
 // Built on the first removal after a step, so steps without removals never pay for it.
+// A counting sort by the other's proxy, which keeps each other's pairs in reported order.
 void PhysicsWorld::BuildByOther() {
+    byOtherStart_.assign(proxies_.size() + 1, 0);
+    for (const Contact& c : reported_)
+        ++byOtherStart_[c.otherProxy + 1];
+    for (std::size_t p = 0; p < proxies_.size(); ++p)
+        byOtherStart_[p + 1] += byOtherStart_[p];
+    contactFill_.assign(byOtherStart_.begin(), byOtherStart_.end() - 1);
     byOther_.resize(reported_.size());
-    for (std::uint32_t i = 0; i < byOther_.size(); ++i)
-        byOther_[i] = i;
-    std::stable_sort(byOther_.begin(), byOther_.end(), [this](std::uint32_t a, std::uint32_t b) {
-        return reported_[a].otherSeq < reported_[b].otherSeq;
-    });
+    for (std::uint32_t i = 0; i < reported_.size(); ++i)
+        byOther_[contactFill_[reported_[i].otherProxy]++] = i;
     byOtherFresh_ = true;
 }
 
@@ -128,6 +135,12 @@ bool PhysicsWorld::HasPendingEnter(const Contact& contact) const {
         }
     }
     return false;
+}
+
+PhysicsWorld::Slot* PhysicsWorld::FindSlot(std::uint64_t seq) {
+    auto slot = std::lower_bound(slots_.begin(), slots_.end(), seq,
+                                 [](const Slot& s, std::uint64_t value) { return s.seq < value; });
+    return slot != slots_.end() && slot->seq == seq ? &*slot : nullptr;
 }
 
 bool PhysicsWorld::IsRegistered(std::uint64_t seq) const {
@@ -152,10 +165,28 @@ void PhysicsWorld::CompactSlots() {
     holes_ = 0;
 }
 
+// Areas fall into few kinds of (mask, layer), so the pair loop can leave out at once the
+// kinds that never see each other (shots among shots).
+std::uint32_t PhysicsWorld::GroupOf(std::uint32_t mask, std::uint32_t layer) {
+    const std::pair<std::uint32_t, std::uint32_t> key{mask, layer};
+    for (std::uint32_t g = 0; g < groups_.size(); ++g) {
+        if (groups_[g] == key)
+            return g;
+    }
+    if (groups_.size() == kMaxGroups) {
+        groupsOverflowed_ = true;
+        return 0;
+    }
+    groups_.push_back(key);
+    return static_cast<std::uint32_t>(groups_.size() - 1);
+}
+
 void PhysicsWorld::BuildProxies() {
     proxies_.clear();
     shapes_.clear();
     largeProxies_.clear();
+    groups_.clear();
+    groupsOverflowed_ = false;
     for (const Slot& slot : slots_) {
         const Area2D& area = *slot.area;
         const std::uint32_t mask = area.monitoring_ ? area.mask_ : 0u;
@@ -186,6 +217,7 @@ void PhysicsWorld::BuildProxies() {
                     .cellY0 = CellIndex(bounds.position.y),
                     .cellX1 = CellIndex(bounds.End().x),
                     .cellY1 = CellIndex(bounds.End().y),
+                    .group = GroupOf(mask, layer),
                     .large = false};
         const std::int64_t cells = std::int64_t{proxy.cellX1 - proxy.cellX0 + 1} *
                                    std::int64_t{proxy.cellY1 - proxy.cellY0 + 1};
@@ -193,6 +225,19 @@ void PhysicsWorld::BuildProxies() {
         if (proxy.large)
             largeProxies_.push_back(static_cast<std::uint32_t>(proxies_.size()));
         proxies_.push_back(proxy);
+    }
+    if (groupsOverflowed_) {
+        for (Proxy& proxy : proxies_)
+            proxy.group = 0;
+    }
+    groupsMeet_.assign(kMaxGroups * kMaxGroups, groupsOverflowed_);
+    if (groupsOverflowed_)
+        return;
+    for (std::uint32_t a = 0; a < groups_.size(); ++a) {
+        for (std::uint32_t b = 0; b < groups_.size(); ++b) {
+            groupsMeet_[a * kMaxGroups + b] =
+                ((groups_[a].first & groups_[b].second) | (groups_[b].first & groups_[a].second)) != 0;
+        }
     }
 }
 
@@ -202,17 +247,21 @@ void PhysicsWorld::FillGrid() {
     sweepOrder_.clear();
     for (std::uint32_t i = 0; i < proxies_.size(); ++i) {
         if (!proxies_[i].large)
-            sweepOrder_.emplace_back(proxies_[i].bounds.position.x, i);
+            sweepOrder_.push_back({proxies_[i].group, proxies_[i].bounds.position.x, i});
     }
-    std::sort(sweepOrder_.begin(), sweepOrder_.end());
+    std::sort(sweepOrder_.begin(), sweepOrder_.end(), [](const SweepKey& a, const SweepKey& b) {
+        if (a.group != b.group)
+            return a.group < b.group;
+        return a.left != b.left ? a.left < b.left : a.proxy < b.proxy;
+    });
     entries_.clear();
-    for (const auto& [left, index] : sweepOrder_) {
-        const Proxy& p = proxies_[index];
+    for (const SweepKey& key : sweepOrder_) {
+        const Proxy& p = proxies_[key.proxy];
         const Vector2 end = p.bounds.End();
         for (int y = p.cellY0; y <= p.cellY1; ++y) {
             for (int x = p.cellX0; x <= p.cellX1; ++x) {
-                entries_.push_back({left, p.bounds.position.y, end.x, end.y, x, y, p.cellX0,
-                                    p.cellY0, p.mask, p.layer, index});
+                entries_.push_back({key.left, p.bounds.position.y, end.x, end.y, x, y, p.cellX0,
+                                    p.cellY0, p.mask, p.layer, key.proxy, p.group});
             }
         }
     }
@@ -240,28 +289,8 @@ void PhysicsWorld::FindContacts() {
     found_.clear();
     const std::size_t bucketCount = bucketStart_.size() - 1;
     for (std::size_t b = 0; b < bucketCount; ++b) {
-        const std::uint32_t end = bucketStart_[b + 1];
-        for (std::uint32_t i = bucketStart_[b]; i < end; ++i) {
-            const CellEntry& first = sortedEntries_[i];
-            for (std::uint32_t j = i + 1; j < end; ++j) {
-                const CellEntry& second = sortedEntries_[j];
-                // Sorted by left edge: nothing further on reaches this one.
-                if (second.minX >= first.maxX)
-                    break;
-                if (first.cellX != second.cellX || first.cellY != second.cellY)
-                    continue;
-                if (((first.mask & second.layer) | (second.mask & first.layer)) == 0)
-                    continue;
-                if (second.minY >= first.maxY || first.minY >= second.maxY)
-                    continue;
-                // Two areas share a run of cells; only the first shared cell tests them.
-                if (first.cellX != std::max(first.firstCellX, second.firstCellX) ||
-                    first.cellY != std::max(first.firstCellY, second.firstCellY)) {
-                    continue;
-                }
-                TestPair(first.proxy, second.proxy);
-            }
-        }
+        if (bucketStart_[b + 1] - bucketStart_[b] > 1)
+            SweepBucket(bucketStart_[b], bucketStart_[b + 1]);
     }
     for (std::uint32_t large : largeProxies_) {
         for (std::uint32_t k = 0; k < proxies_.size(); ++k) {
@@ -271,6 +300,76 @@ void PhysicsWorld::FindContacts() {
         }
     }
     SortContacts();
+}
+
+// A bucket holds a run of entries per group, each sorted by left edge; only runs whose groups
+// see each other are swept.
+void PhysicsWorld::SweepBucket(std::uint32_t begin, std::uint32_t end) {
+    runStarts_.clear();
+    for (std::uint32_t i = begin; i < end; ++i) {
+        if (i == begin || sortedEntries_[i].group != sortedEntries_[i - 1].group)
+            runStarts_.push_back(i);
+    }
+    runStarts_.push_back(end);
+    const std::size_t runs = runStarts_.size() - 1;
+    for (std::size_t a = 0; a < runs; ++a) {
+        const std::uint32_t groupA = sortedEntries_[runStarts_[a]].group;
+        if (groupsMeet_[groupA * kMaxGroups + groupA])
+            SweepRun(runStarts_[a], runStarts_[a + 1]);
+        for (std::size_t b = a + 1; b < runs; ++b) {
+            const std::uint32_t groupB = sortedEntries_[runStarts_[b]].group;
+            if (groupsMeet_[groupA * kMaxGroups + groupB])
+                SweepRuns(runStarts_[a], runStarts_[a + 1], runStarts_[b], runStarts_[b + 1]);
+        }
+    }
+}
+
+void PhysicsWorld::SweepRun(std::uint32_t begin, std::uint32_t end) {
+    for (std::uint32_t i = begin; i < end; ++i) {
+        const CellEntry& first = sortedEntries_[i];
+        for (std::uint32_t j = i + 1; j < end; ++j) {
+            const CellEntry& second = sortedEntries_[j];
+            // Sorted by left edge: nothing further on reaches this one.
+            if (second.minX >= first.maxX)
+                break;
+            TestEntries(first, second);
+        }
+    }
+}
+
+// Two runs sorted by left edge, walked together: the entry that starts first meets those of
+// the other run that start before it ends.
+void PhysicsWorld::SweepRuns(std::uint32_t firstBegin, std::uint32_t firstEnd,
+                             std::uint32_t secondBegin, std::uint32_t secondEnd) {
+    std::uint32_t i = firstBegin;
+    std::uint32_t j = secondBegin;
+    while (i < firstEnd && j < secondEnd) {
+        const bool firstLeads = sortedEntries_[i].minX <= sortedEntries_[j].minX;
+        const CellEntry& lead = sortedEntries_[firstLeads ? i : j];
+        const std::uint32_t otherEnd = firstLeads ? secondEnd : firstEnd;
+        for (std::uint32_t k = firstLeads ? j : i; k < otherEnd; ++k) {
+            const CellEntry& other = sortedEntries_[k];
+            if (other.minX >= lead.maxX)
+                break;
+            TestEntries(lead, other);
+        }
+        ++(firstLeads ? i : j);
+    }
+}
+
+void PhysicsWorld::TestEntries(const CellEntry& first, const CellEntry& second) {
+    if (first.cellX != second.cellX || first.cellY != second.cellY)
+        return;
+    if (((first.mask & second.layer) | (second.mask & first.layer)) == 0)
+        return;
+    if (second.minY >= first.maxY || first.minY >= second.maxY)
+        return;
+    // Two areas share a run of cells; only the first shared cell tests them.
+    if (first.cellX != std::max(first.firstCellX, second.firstCellX) ||
+        first.cellY != std::max(first.firstCellY, second.firstCellY)) {
+        return;
+    }
+    TestPair(first.proxy, second.proxy);
 }
 
 void PhysicsWorld::TestPair(std::uint32_t first, std::uint32_t second) {
@@ -306,9 +405,11 @@ void PhysicsWorld::SortContacts() {
     for (const auto& [detector, other] : found_) {
         const Proxy& d = proxies_[detector];
         const Proxy& o = proxies_[other];
-        current_[contactFill_[detector]++] = {d.seq, o.seq, d.area, o.area};
+        current_[contactFill_[detector]++] = {d.seq, o.seq, d.area, o.area, other};
     }
     for (std::size_t p = 0; p < proxies_.size(); ++p) {
+        if (contactStart_[p + 1] - contactStart_[p] < 2)
+            continue;
         std::sort(current_.begin() + contactStart_[p], current_.begin() + contactStart_[p + 1],
                   [](const Contact& a, const Contact& b) { return a.otherSeq < b.otherSeq; });
     }
@@ -337,10 +438,13 @@ void PhysicsWorld::CollectEvents() {
 }
 
 void PhysicsWorld::EmitEvents() {
+    // Every area of this step's events is registered until a handler removes one.
+    const std::uint64_t removalsBefore = removals_;
     for (std::size_t i = 0; i < events_.size(); ++i) {
         emitCursor_ = i + 1;
         const Contact c = events_[i].contact;
-        if (!IsRegistered(c.detectorSeq) || !IsRegistered(c.otherSeq))
+        if (removals_ != removalsBefore &&
+            (!IsRegistered(c.detectorSeq) || !IsRegistered(c.otherSeq)))
             continue;
         Signal<Area2D*>& signal =
             events_[i].entered ? c.detector->areaEntered : c.detector->areaExited;
@@ -356,8 +460,9 @@ void PhysicsWorld::QueryOverlapping(const Area2D& detector, std::vector<Area2D*>
         return;
     queryShapes_.clear();
     detector.PlaceShapes(queryShapes_);
+    const std::uint32_t mask = detector.monitoring_ ? detector.mask_ : 0u;
     for (const Slot& slot : slots_) {
-        if (!slot.area || !detector.CanDetect(*slot.area))
+        if (!slot.area || (mask & slot.layer) == 0 || !detector.CanDetect(*slot.area))
             continue;
         otherShapes_.clear();
         slot.area->PlaceShapes(otherShapes_);

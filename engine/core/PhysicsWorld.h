@@ -37,6 +37,8 @@ public:
 
     void Add(Area2D* area);
     void Remove(Area2D* area);
+    // Takes in a registered area's new layer or monitorable flag.
+    void UpdateLayer(const Area2D& area);
     void Step();
 
     std::size_t GetAreaCount() const { return slots_.size() - holes_; }
@@ -48,12 +50,17 @@ private:
     struct Slot {
         Area2D* area;
         std::uint64_t seq;
+        // The area's layer, 0 while it is not monitorable: queries skip most slots on it
+        // without reading the area.
+        std::uint32_t layer;
     };
     struct Contact {
         std::uint64_t detectorSeq;
         std::uint64_t otherSeq;
         Area2D* detector;
         Area2D* other;
+        // The other's index among the proxies of the step that found the pair.
+        std::uint32_t otherProxy;
     };
     struct Event {
         Contact contact;
@@ -70,7 +77,14 @@ private:
         std::uint32_t layer;
         Rect2 bounds;
         int cellX0, cellY0, cellX1, cellY1;
+        // Proxies of one group share mask and layer.
+        std::uint32_t group;
         bool large;
+    };
+    struct SweepKey {
+        std::uint32_t group;
+        float left;
+        std::uint32_t proxy;
     };
     // One cell an area covers, with what the pair loop reads, so it reads no proxy.
     struct CellEntry {
@@ -81,13 +95,21 @@ private:
         std::uint32_t mask;
         std::uint32_t layer;
         std::uint32_t proxy;
+        std::uint32_t group;
     };
 
+    Slot* FindSlot(std::uint64_t seq);
     bool IsRegistered(std::uint64_t seq) const;
+    std::uint32_t GroupOf(std::uint32_t mask, std::uint32_t layer);
     void CompactSlots();
     void BuildProxies();
     void FillGrid();
     void FindContacts();
+    void SweepBucket(std::uint32_t begin, std::uint32_t end);
+    void SweepRun(std::uint32_t begin, std::uint32_t end);
+    void SweepRuns(std::uint32_t firstBegin, std::uint32_t firstEnd, std::uint32_t secondBegin,
+                   std::uint32_t secondEnd);
+    void TestEntries(const CellEntry& first, const CellEntry& second);
     void TestPair(std::uint32_t first, std::uint32_t second);
     void SortContacts();
     void CollectEvents();
@@ -103,8 +125,16 @@ private:
     std::vector<Proxy> proxies_;
     std::vector<PlacedShape> shapes_;
     std::vector<std::uint32_t> largeProxies_;
-    // Proxies by left edge: the grid gets them in this order, so each bucket is sorted too.
-    std::vector<std::pair<float, std::uint32_t>> sweepOrder_;
+    static constexpr std::uint32_t kMaxGroups = 16;
+    // (mask, layer) of each group this step; past kMaxGroups every proxy shares group 0.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> groups_;
+    bool groupsOverflowed_ = false;
+    // Whether two groups can see each other, by groupA * kMaxGroups + groupB.
+    std::vector<bool> groupsMeet_;
+    // Proxies by group, then left edge: the grid gets them in this order, so each bucket is a
+    // run per group, each sorted by left edge.
+    std::vector<SweepKey> sweepOrder_;
+    std::vector<std::uint32_t> runStarts_;
     std::vector<CellEntry> entries_;
     std::vector<CellEntry> sortedEntries_;
     std::vector<std::uint32_t> bucketStart_;
@@ -119,9 +149,12 @@ private:
     // Pairs as the signals have told them: entered and not yet exited, sorted by (detector,
     // other); a pair whose area left has a null detector until the next step drops it.
     std::vector<Contact> reported_;
-    // Indices into reported_ sorted by other, for removals.
+    // Indices into reported_ grouped by other (by its proxy), for removals.
     std::vector<std::uint32_t> byOther_;
+    std::vector<std::uint32_t> byOtherStart_;
     bool byOtherFresh_ = false;
+    // Counts removals, so emitting can tell whether anything left since it began.
+    std::uint64_t removals_ = 0;
     std::vector<Contact> current_;
     std::vector<Event> events_;
     std::vector<Event> enterEvents_;

@@ -156,12 +156,14 @@ void SceneTree::CollectDrawables(Node* node, int layer, int parentZ,
                                  const Transform2D& parentToCanvas) {
     int z = parentZ;
     Transform2D toCanvas = parentToCanvas;
-    if (auto canvasLayer = dynamic_cast<CanvasLayer*>(node)) {
+    if (node->IsCanvasLayer()) {
+        auto canvasLayer = static_cast<CanvasLayer*>(node);
         if (!canvasLayer->IsVisible()) return;
         layer = canvasLayer->GetLayer();
         z = 0;
         toCanvas = canvasLayer->GetTransform();
-    } else if (auto item = dynamic_cast<CanvasItem*>(node)) {
+    } else if (node->IsCanvasItem()) {
+        auto item = static_cast<CanvasItem*>(node);
         if (!item->IsVisible()) return;
         z = item->IsZRelative() ? parentZ + item->GetZIndex() : item->GetZIndex();
         toCanvas = parentToCanvas * item->GetTransform();

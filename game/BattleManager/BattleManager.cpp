@@ -227,7 +227,8 @@ std::vector<BattleCharacter*> BattleManager::GetTargetCharacterFromArea(
     if (!checkArea)
         return GetTargetCharacter(camp, checkAll);
     std::vector<BattleCharacter*> targets;
-    for (engine::Area2D* area : checkArea->GetOverlappingAreas()) {
+    checkArea->GetOverlappingAreas(overlapBuffer_);
+    for (engine::Area2D* area : overlapBuffer_) {
         auto* character = dynamic_cast<BattleCharacter*>(area->GetParent());
         if (character && IsTarget(camp, *character, checkAll))
             targets.push_back(character);

@@ -155,6 +155,8 @@ private:
     static bool Nearer(engine::Vector2 a, engine::Vector2 b);
 
     PlantGridCell spareCell_;
+    // Kept between area queries, which shooters make every frame.
+    mutable std::vector<engine::Area2D*> overlapBuffer_;
 };
 
 template <class F>

@@ -76,7 +76,7 @@ public:
 };
 
 class AreaTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override {
         tree.SetCurrentSceneNow(std::make_unique<Node>("Scene"));
         scene = tree.GetCurrentScene();
@@ -349,6 +349,27 @@ TEST_F(AreaTest, OverlapListFollowsRegistrationOrderAndCurrentPositions) {
     EXPECT_THAT(buffer, ElementsAre(c, a));
 }
 
+TEST_F(AreaTest, FreshQueriesFollowLayerAndMonitorableChangesAtOnce) {
+    Area2D* detector = AddArea("Detector", {{Box({400, 400})}, {0, 0}});
+    Area2D* a = AddBoxArea("A", {10, 0});
+    Area2D* b = AddBoxArea("B", {-10, 0});
+    a->SetCollisionLayer(2);
+    EXPECT_THAT(detector->GetOverlappingAreas(), ElementsAre(b));
+    a->SetCollisionLayer(3);
+    b->SetMonitorable(false);
+    EXPECT_THAT(detector->GetOverlappingAreas(), ElementsAre(a));
+    b->SetMonitorable(true);
+    EXPECT_THAT(detector->GetOverlappingAreas(), ElementsAre(a, b));
+
+    // A change made outside the tree holds when the area comes back.
+    std::unique_ptr<Node> pooled = scene->RemoveChild(a);
+    a->SetCollisionLayer(2);
+    scene->AddChild(std::move(pooled));
+    EXPECT_THAT(detector->GetOverlappingAreas(), ElementsAre(b));
+    a->SetCollisionLayer(1);
+    EXPECT_THAT(detector->GetOverlappingAreas(), ElementsAre(b, a));
+}
+
 TEST_F(AreaTest, AnAreaOutsideTheTreeOverlapsNothing) {
     Area2D* a = AddBoxArea("A", {0, 0});
     Area2D b("B");
@@ -542,15 +563,17 @@ std::string Name(std::size_t index) {
     return name;
 }
 
-TEST_F(AreaTest, ManyMovingAreasMatchABruteForceReference) {
-    const std::vector<Mover> movers = MakeMovers();
+// Steps the movers for 300 frames, pooling some for a while, and checks every frame's signals
+// against a brute-force reference.
+void ExpectStepsMatchReference(AreaTest& test, const std::vector<Mover>& movers) {
+    Node* scene = test.scene;
     std::vector<Area2D*> areas;
     std::vector<std::unique_ptr<Node>> pool(movers.size());
     // Registration order, as the reference sees it.
     std::vector<std::size_t> order;
     for (std::size_t i = 0; i < movers.size(); ++i) {
         const Mover& m = movers[i];
-        Area2D* area = AddArea(
+        Area2D* area = test.AddArea(
             Name(i), {{m.shape.circle ? Circle(m.shape.radius) : Box(m.shape.size)}, m.At(0)});
         area->SetCollisionLayer(m.layer);
         area->SetCollisionMask(m.mask);
@@ -630,12 +653,26 @@ TEST_F(AreaTest, ManyMovingAreasMatchABruteForceReference) {
         totalEvents += static_cast<int>(exits.size() + enters.size());
         previous = std::move(current);
 
-        StepFrame();
-        ASSERT_THAT(log.Take(), ElementsAreArray(expected)) << "frame " << frame;
+        test.StepFrame();
+        ASSERT_THAT(test.log.Take(), ElementsAreArray(expected)) << "frame " << frame;
         expected.clear();
     }
     // The paths make plenty of traffic, or the comparison would prove little.
     EXPECT_GT(totalEvents, 300);
+}
+
+TEST_F(AreaTest, ManyMovingAreasMatchABruteForceReference) {
+    ExpectStepsMatchReference(*this, MakeMovers());
+}
+
+// More kinds of (mask, layer) than the pair loop sorts apart; every kind sees bit 0.
+TEST_F(AreaTest, ManyKindsOfLayersAndMasksMatchABruteForceReference) {
+    std::vector<Mover> movers = MakeMovers();
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+        movers[i].layer = 1u | (1u << (1 + i % 17));
+        movers[i].mask = 1u | (1u << (1 + (i * 3) % 17));
+    }
+    ExpectStepsMatchReference(*this, movers);
 }
 
 }  // namespace

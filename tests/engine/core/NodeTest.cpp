@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
+#include "engine/core/CanvasLayer.h"
+#include "engine/core/Control.h"
 #include "engine/core/Node.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/SceneTree.h"
@@ -188,6 +193,94 @@ TEST(Node2DTest, GlobalTransformComposesNegativeScale) {
     EXPECT_LT(child->GetGlobalTransform().Determinant(), 0.0f);
     child->SetGlobalPosition({80, 60});
     EXPECT_TRUE(child->GetPosition().IsEqualApprox({20, 10}));
+}
+
+// A Node2D chain with a plain node inside and a moved leaf, read once before each change so
+// that any kept global transform is put to the test.
+struct ChainChange {
+    std::string name;
+    // Returns what it took out of the tree, to keep it alive.
+    std::function<std::unique_ptr<Node>(engine::Node2D& top, Node& plain, engine::Node2D& middle)>
+        change;
+    engine::Vector2 leafGlobal;
+};
+
+TEST(Node2DTest, GlobalTransformFollowsEveryChangeAbove) {
+    const std::vector<ChainChange> cases{
+        {"TopMoves",
+         [](auto& top, auto&, auto&) {
+             top.SetPosition({200, 0});
+             return std::unique_ptr<Node>();
+         },
+         {211, 0}},
+        {"TopTurns",
+         [](auto& top, auto&, auto&) {
+             top.SetRotation(std::numbers::pi_v<float> / 2);
+             return std::unique_ptr<Node>();
+         },
+         {100, 11}},
+        {"TopScales",
+         [](auto& top, auto&, auto&) {
+             top.SetScale({2, 2});
+             return std::unique_ptr<Node>();
+         },
+         {122, 0}},
+        {"MiddleMovesGlobally",
+         [](auto&, auto&, auto& middle) {
+             middle.SetGlobalPosition({0, 30});
+             return std::unique_ptr<Node>();
+         },
+         {1, 30}},
+        {"MiddleChangesParent",
+         [](auto& top, auto& plain, auto& middle) {
+             auto* other = top.template CreateChild<engine::Node2D>();
+             other->SetPosition({0, 50});
+             other->AddChild(plain.RemoveChild(&middle));
+             return std::unique_ptr<Node>();
+         },
+         {111, 50}},
+        {"PlainNodeChangesParent",
+         [](auto& top, auto& plain, auto&) {
+             auto* other = top.template CreateChild<engine::Node2D>();
+             other->SetPosition({0, -20});
+             other->AddChild(top.RemoveChild(&plain));
+             return std::unique_ptr<Node>();
+         },
+         {111, -20}},
+        {"MiddleLeavesItsParent",
+         [](auto&, auto& plain, auto& middle) { return plain.RemoveChild(&middle); },
+         {11, 0}},
+    };
+    for (const ChainChange& c : cases) {
+        engine::Node2D top;
+        top.SetPosition({100, 0});
+        Node* plain = top.CreateChild<Node>();
+        auto* middle = plain->CreateChild<engine::Node2D>();
+        middle->SetPosition({10, 0});
+        auto* leaf = middle->CreateChild<engine::Node2D>();
+        leaf->SetPosition({1, 0});
+        ASSERT_TRUE(leaf->GetGlobalPosition().IsEqualApprox({111, 0})) << c.name;
+        const std::unique_ptr<Node> detached = c.change(top, *plain, *middle);
+        EXPECT_TRUE(leaf->GetGlobalPosition().IsEqualApprox(c.leafGlobal)) << c.name;
+    }
+}
+
+TEST(Node2DTest, GlobalTransformFollowsControlsAndStopsAtLayers) {
+    engine::Node2D top;
+    top.SetPosition({100, 0});
+    auto* control = top.CreateChild<engine::Control>();
+    control->SetPosition({5, 5});
+    auto* underControl = control->CreateChild<engine::Node2D>();
+    underControl->SetPosition({1, 0});
+    auto* layer = top.CreateChild<engine::CanvasLayer>();
+    auto* underLayer = layer->CreateChild<engine::Node2D>();
+    underLayer->SetPosition({3, 0});
+    EXPECT_TRUE(underControl->GetGlobalPosition().IsEqualApprox({106, 5}));
+    EXPECT_TRUE(underLayer->GetGlobalPosition().IsEqualApprox({3, 0}));
+    control->SetPosition({7, 7});
+    top.SetPosition({0, 0});
+    EXPECT_TRUE(underControl->GetGlobalPosition().IsEqualApprox({8, 7}));
+    EXPECT_TRUE(underLayer->GetGlobalPosition().IsEqualApprox({3, 0}));
 }
 
 }  // namespace
