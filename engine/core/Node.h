@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/NodeRef.h"
@@ -96,7 +97,10 @@ public:
     // Type tests.
     template <class T>
     bool Is() const {
-        return dynamic_cast<const T*>(this) != nullptr;
+        if constexpr (std::is_base_of_v<T, Node>)
+            return true;
+        else
+            return dynamic_cast<const T*>(this) != nullptr;
     }
     template <class T>
     T* As() {

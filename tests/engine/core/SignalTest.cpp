@@ -15,8 +15,12 @@ namespace {
 TEST(SignalTest, HandlersRunInConnectOrderWithArguments) {
     Signal<int, const std::string&> signal;
     std::vector<std::string> seen;
-    signal.Connect([&](int n, const std::string& s) { seen.push_back("a" + std::to_string(n) + s); });
-    signal.Connect([&](int n, const std::string& s) { seen.push_back("b" + std::to_string(n) + s); });
+    signal.Connect([&](int n, const std::string& s) {
+        seen.push_back(std::string("a").append(std::to_string(n)).append(s));
+    });
+    signal.Connect([&](int n, const std::string& s) {
+        seen.push_back(std::string("b").append(std::to_string(n)).append(s));
+    });
     signal.Emit(1, "x");
     EXPECT_EQ(seen, (std::vector<std::string>{"a1x", "b1x"}));
 }
@@ -25,7 +29,11 @@ TEST(SignalTest, HandlerDisconnectingItselfOrALaterOneDuringEmit) {
     Signal<> signal;
     std::vector<std::string> seen;
     Connection self, later;
-    self = signal.Connect([&] { seen.push_back("self"); self.Disconnect(); later.Disconnect(); });
+    self = signal.Connect([&] {
+        seen.push_back("self");
+        self.Disconnect();
+        later.Disconnect();
+    });
     later = signal.Connect([&] { seen.push_back("later"); });
     signal.Connect([&] { seen.push_back("last"); });
     signal.Emit();

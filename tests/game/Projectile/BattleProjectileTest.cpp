@@ -103,7 +103,7 @@ TEST_F(BattleProjectileTest, StrikesFollowTheConfig) {
         Step();
         const std::size_t playsBefore = SplashPlays();
         for (std::size_t i = 0; i < c.lane2.size(); ++i)
-            Zombie("z" + std::to_string(i), c.lane2[i], 2);
+            Zombie(std::string("z") + std::to_string(i), c.lane2[i], 2);
         if (c.up)
             Zombie("up", 600, 1);
         BattleProjectile* shot = Shoot(Config(c.tweak), InLane(420, 2), {600, 0}, 2);
