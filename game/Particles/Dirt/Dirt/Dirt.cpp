@@ -2,9 +2,6 @@
 
 #include <array>
 
-#include "engine/core/TimeTolerance.h"
-#include "game/ObjectManager/ObjectManager.h"
-
 namespace {
 
 struct Clod {
@@ -27,24 +24,11 @@ constexpr engine::Color kSoilColor{0.42f, 0.28f, 0.14f};
 
 }  // namespace
 
-Dirt::Dirt(std::string name) : engine::Node2D(std::move(name)) {
-    SetZIndex(kZIndex);
-}
-
-void Dirt::Init() {
-    time_ = 0.0;
-}
-
-void Dirt::Process(double delta) {
-    time_ += delta;
-    if (time_ >= kLifeTime - engine::kTimeTolerance)
-        ObjectManager::Get().PoolPush(this);
-}
+Dirt::Dirt(std::string name) : PooledEffect(std::move(name), kLifeTime) {}
 
 void Dirt::Draw(engine::Canvas& canvas, const engine::Transform2D& toCanvas) {
-    const auto t = static_cast<float>(time_);
-    const float fade = 1.0f - t / static_cast<float>(kLifeTime);
-    const engine::Color color = kSoilColor * GetDrawModulate() * engine::Color{}.WithAlpha(fade);
+    const auto t = static_cast<float>(GetTime());
+    const engine::Color color = kSoilColor * GetDrawModulate() * engine::Color{}.WithAlpha(Fade());
     const float scale = toCanvas.x.Length();
     for (const Clod& clod : kClods) {
         const engine::Vector2 offset =
