@@ -1,6 +1,7 @@
 #include "game/GUI/MainMenu/MainMenu.h"
 
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include "engine/core/Animation.h"
@@ -16,7 +17,6 @@
 #include "game/GUI/DialogBox/MenuDialog/MenuDialogMainMenu/MenuDialogMainMenu.h"
 #include "game/GameServices/GameServices.h"
 #include "game/Global/Global.h"
-#include "skeleton/SkeletonLoader.h"
 
 namespace {
 
@@ -56,16 +56,11 @@ MainMenu::MainMenu() : engine::Node2D("MainMenu") {
 skeleton::SkeletonSprite* MainMenu::AddSkeletonSprite(engine::Node& parent, std::string name,
                                                       const char* path, std::string_view skin) {
     auto* sprite = parent.CreateChild<skeleton::SkeletonSprite>(std::move(name));
-    const engine::PathPolicy::Result file =
-        GameServices::Get().Resources().GetPaths().Resolve(path);
-    const skeleton::SkeletonLoadResult loaded =
-        file ? skeleton::SkeletonLoader::LoadFile(file.full) : skeleton::SkeletonLoadResult{};
-    if (!loaded.Ok()) {
-        // The menu works without its scenery.
-        std::cerr << "MainMenu: " << (file ? loaded.error : file.error) << '\n';
+    // The cache reports a file it cannot read; the menu works without its scenery.
+    std::shared_ptr<const skeleton::SkeletonData> data = GameServices::Get().Skeletons().Load(path);
+    if (!data)
         return sprite;
-    }
-    sprite->SetSkeletonData(loaded.data);
+    sprite->SetSkeletonData(std::move(data));
     if (const skeleton::Skin* found = sprite->FindSkin(skin))
         sprite->SetSkin(*found);
     return sprite;
