@@ -6,8 +6,11 @@ namespace engine {
 
 CollisionShape* Area2D::AddShape(std::unique_ptr<CollisionShape> shape) {
     CollisionShape* raw = shape.get();
-    if (raw)
+    if (raw) {
+        raw->owner_ = this;
         shapes_.push_back(std::move(shape));
+        Moved();
+    }
     return raw;
 }
 
@@ -54,6 +57,11 @@ void Area2D::GetOverlappingAreas(std::vector<Area2D*>& out) const {
 bool Area2D::OverlapsArea(const Area2D* other) const {
     SceneTree* tree = GetTree();
     return tree && other && tree->GetPhysics().TestOverlap(*this, *other);
+}
+
+void Area2D::Moved() {
+    if (SceneTree* tree = GetTree(); tree && physicsSeq_ != 0)
+        tree->GetPhysics().AreaMoved(*this);
 }
 
 void Area2D::EnterTree() {

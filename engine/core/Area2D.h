@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/AreaQueryIndex.h"
 #include "engine/core/CollisionShape.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/PlacedShape.h"
@@ -21,7 +23,8 @@ namespace engine {
 // comes back. Subclasses that override EnterTree or ExitTree must call these.
 class Area2D : public Node2D {
 public:
-    using Node2D::Node2D;
+    Area2D() { AddKind(kTransformWatcherKind); }
+    explicit Area2D(std::string name) : Node2D(std::move(name)) { AddKind(kTransformWatcherKind); }
 
     std::uint32_t GetCollisionLayer() const { return layer_; }
     void SetCollisionLayer(std::uint32_t bits);
@@ -60,9 +63,17 @@ public:
 protected:
     void EnterTree() override;
     void ExitTree() override;
+    void GlobalTransformDropped() override { Moved(); }
 
 private:
     friend class PhysicsWorld;
+    friend class AreaQueryIndex;
+    friend class CollisionShape;
+
+    // Tells the world's query index that the shapes stand elsewhere now.
+    void Moved();
+    bool IsGlobalTransformKept() const { return IsTransformCached(); }
+    bool HasListeners() const { return areaEntered.HasConnections() || areaExited.HasConnections(); }
 
     std::vector<std::unique_ptr<CollisionShape>> shapes_;
     std::uint32_t layer_ = 1;
@@ -71,6 +82,7 @@ private:
     bool monitorable_ = true;
     // Registration number in the world; 0 while not registered.
     std::uint64_t physicsSeq_ = 0;
+    AreaQueryIndex::Entry queryEntry_;
 };
 
 }  // namespace engine

@@ -12,7 +12,10 @@ public:
         : CollisionShape(offset), radius_(radius) {}
 
     float GetRadius() const { return radius_; }
-    void SetRadius(float radius) { radius_ = radius; }
+    void SetRadius(float radius) {
+        radius_ = radius;
+        Changed();
+    }
 
     PlacedShape Place(const Transform2D& transform) const override;
 

@@ -27,6 +27,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     if (!raw || raw->parent_) return raw;
     raw->parent_ = this;
     raw->DropCachedTransforms();
+    CountIntoAncestors(*raw, 1);
     children_.push_back(std::move(child));
     if (tree_) {
         raw->PropagateEnterTree(tree_);
@@ -48,7 +49,32 @@ std::unique_ptr<Node> Node::RemoveChild(Node* child) {
     }
     owned->parent_ = nullptr;
     owned->DropCachedTransforms();
+    CountIntoAncestors(*owned, -1);
     return owned;
+}
+
+void Node::CountIntoAncestors(const Node& child, int sign) {
+    const auto process = static_cast<std::uint32_t>(sign) * child.processBelow_;
+    const auto physics = static_cast<std::uint32_t>(sign) * child.physicsBelow_;
+    for (Node* n = this; n; n = n->parent_) {
+        n->processBelow_ += process;
+        n->physicsBelow_ += physics;
+    }
+}
+
+void Node::Process(double /*delta*/) {
+    MarkPassEmpty(false);
+}
+
+void Node::PhysicsProcess(double /*delta*/) {
+    MarkPassEmpty(true);
+}
+
+void Node::MarkPassEmpty(bool physics) {
+    bool& empty = physics ? physicsEmpty_ : processEmpty_;
+    if (empty) return;
+    empty = true;
+    for (Node* n = this; n; n = n->parent_) --(physics ? n->physicsBelow_ : n->processBelow_);
 }
 
 void Node::MoveChild(Node* child, std::size_t index) {
@@ -214,18 +240,23 @@ void Node::PropagateProcess(double delta, bool physics, bool parentCanProcess) {
             Process(delta);
         }
     }
+    const std::uint32_t own = (physics ? physicsEmpty_ : processEmpty_) ? 0u : 1u;
+    if ((physics ? physicsBelow_ : processBelow_) == own) return;
     ++iterating_;
     for (std::size_t i = 0, n = children_.size(); i < n; ++i) {
         // Nodes lie apart on the heap: fetching the next sibling while this one runs hides
         // most of the wait for its memory.
         if (i + 1 < n) __builtin_prefetch(children_[i + 1].get());
-        if (Node* c = children_[i].get()) c->PropagateProcess(delta, physics, canProcess);
+        Node* c = children_[i].get();
+        if (c && (physics ? c->physicsBelow_ : c->processBelow_) != 0)
+            c->PropagateProcess(delta, physics, canProcess);
     }
     EndIteration();
 }
 
 void Node::DropCachedTransformsBelow() {
     transformCached_ = false;
+    if (kinds_ & kTransformWatcherKind) GlobalTransformDropped();
     for (const auto& c : children_) {
         // Items under a canvas layer are placed from the layer, not from above it.
         if (c && !c->IsCanvasLayer()) c->DropCachedTransforms();

@@ -141,7 +141,9 @@ protected:
     enum Kind : std::uint8_t {
         kCanvasItemKind = 1u << 0,
         kCanvasLayerKind = 1u << 1,
-        kNode2DKind = 1u << 2
+        kNode2DKind = 1u << 2,
+        // Wants GlobalTransformDropped.
+        kTransformWatcherKind = 1u << 3
     };
     // Set by the constructors of the classes the flags name.
     void AddKind(Kind kind) { kinds_ = static_cast<std::uint8_t>(kinds_ | kind); }
@@ -153,11 +155,16 @@ protected:
     bool IsTransformCached() const { return transformCached_; }
     void SetTransformCached(bool cached) const { transformCached_ = cached; }
 
+    // Told, on nodes of kTransformWatcherKind, when their cached global transform is dropped:
+    // it is about to change.
+    virtual void GlobalTransformDropped() {}
     virtual void EnterTree() {}
     virtual void Ready() {}
     virtual void ExitTree() {}
-    virtual void Process(double /*delta*/) {}
-    virtual void PhysicsProcess(double /*delta*/) {}
+    // Node's own do nothing, and tell the passes so: a subtree whose nodes all have Node's own
+    // is skipped from then on. An override must not call them.
+    virtual void Process(double delta);
+    virtual void PhysicsProcess(double delta);
 
 private:
     friend class SceneTree;
@@ -168,11 +175,17 @@ private:
     void PropagateProcess(double delta, bool physics, bool parentCanProcess);
     void EndIteration() const;
     void DropCachedTransformsBelow();
+    void MarkPassEmpty(bool physics);
+    void CountIntoAncestors(const Node& child, int sign);
     void DestroyCoroutines();
     Node* FindUniqueBelow(std::string_view name);
 
     // What a process pass reads comes first, so that a visit touches one cache line.
     SceneTree* tree_ = nullptr;
+    // Nodes in this subtree, this one included, whose Process (PhysicsProcess) has not been
+    // seen to be Node's own.
+    std::uint32_t processBelow_ = 1;
+    std::uint32_t physicsBelow_ = 1;
     mutable std::vector<std::unique_ptr<Node>> children_;
     mutable std::size_t holes_ = 0;
     mutable int iterating_ = 0;
@@ -185,6 +198,8 @@ private:
     std::uint8_t kinds_ = 0;
     // Invariant: a canvas item whose global transform is not cached has none cached below it.
     mutable bool transformCached_ = false;
+    bool processEmpty_ = false;
+    bool physicsEmpty_ = false;
     Node* parent_ = nullptr;
     std::string name_;
     std::vector<std::coroutine_handle<>> coroutines_;

@@ -5,36 +5,15 @@
 #include <span>
 
 #include "engine/core/Area2D.h"
+#include "engine/core/GridCells.h"
 
 namespace engine {
 
 namespace {
 
-// An area covering more cells than this is kept out of the grid and tested against all others.
-constexpr std::int64_t kMaxCellsPerArea = 64;
+using grid_cells::CellIndex;
+
 constexpr int kMinBucketBits = 6;
-
-int CellIndex(float coordinate) {
-    // Far beyond any playfield, yet still exact in a float and safe to convert.
-    constexpr float kLimit = 1 << 24;
-    return static_cast<int>(
-        std::clamp(std::floor(coordinate / PhysicsWorld::kCellSize), -kLimit, kLimit));
-}
-
-bool IsFinite(const Rect2& r) {
-    return std::isfinite(r.position.x) && std::isfinite(r.position.y) && std::isfinite(r.size.x) &&
-           std::isfinite(r.size.y);
-}
-
-bool AnyOverlap(std::span<const PlacedShape> a, std::span<const PlacedShape> b) {
-    for (const PlacedShape& shapeA : a) {
-        for (const PlacedShape& shapeB : b) {
-            if (shapeA.Overlaps(shapeB))
-                return true;
-        }
-    }
-    return false;
-}
 
 constexpr auto BySeq = [](const auto& a, const auto& b) {
     return a.detectorSeq != b.detectorSeq ? a.detectorSeq < b.detectorSeq : a.otherSeq < b.otherSeq;
@@ -47,6 +26,11 @@ void PhysicsWorld::Add(Area2D* area) {
         return;
     area->physicsSeq_ = nextSeq_++;
     slots_.push_back({area, area->physicsSeq_, area->monitorable_ ? area->layer_ : 0u});
+    queryIndex_.Moved(*area);
+}
+
+void PhysicsWorld::AreaMoved(Area2D& area) {
+    queryIndex_.Moved(area);
 }
 
 void PhysicsWorld::UpdateLayer(const Area2D& area) {
@@ -60,6 +44,7 @@ void PhysicsWorld::Remove(Area2D* area) {
     const std::uint64_t seq = area->physicsSeq_;
     area->physicsSeq_ = 0;
     FindSlot(seq)->area = nullptr;
+    queryIndex_.Remove(*area);
     ++holes_;
     ++removals_;
 
@@ -189,20 +174,16 @@ void PhysicsWorld::BuildProxies() {
     groupsOverflowed_ = false;
     for (const Slot& slot : slots_) {
         const Area2D& area = *slot.area;
-        const std::uint32_t mask = area.monitoring_ ? area.mask_ : 0u;
+        // An area nobody listens to is only looked for, never looks.
+        const std::uint32_t mask = area.monitoring_ && area.HasListeners() ? area.mask_ : 0u;
         const std::uint32_t layer = area.monitorable_ ? area.layer_ : 0u;
         if (mask == 0 && layer == 0)
             continue;
         const auto begin = static_cast<std::uint32_t>(shapes_.size());
         area.PlaceShapes(shapes_);
         const auto end = static_cast<std::uint32_t>(shapes_.size());
-        if (begin == end)
-            continue;
-        Rect2 bounds = shapes_[begin].Bounds();
-        for (std::uint32_t i = begin + 1; i < end; ++i)
-            bounds = bounds.Merge(shapes_[i].Bounds());
-        // A broken transform (NaN, infinity) overlaps nothing rather than poisoning the grid.
-        if (!IsFinite(bounds)) {
+        Rect2 bounds;
+        if (!grid_cells::BoundsOf(std::span(shapes_).subspan(begin, end - begin), bounds)) {
             shapes_.resize(begin);
             continue;
         }
@@ -221,7 +202,7 @@ void PhysicsWorld::BuildProxies() {
                     .large = false};
         const std::int64_t cells = std::int64_t{proxy.cellX1 - proxy.cellX0 + 1} *
                                    std::int64_t{proxy.cellY1 - proxy.cellY0 + 1};
-        proxy.large = cells > kMaxCellsPerArea;
+        proxy.large = cells > grid_cells::kMaxCellsPerArea;
         if (proxy.large)
             largeProxies_.push_back(static_cast<std::uint32_t>(proxies_.size()));
         proxies_.push_back(proxy);
@@ -382,7 +363,7 @@ void PhysicsWorld::TestPair(std::uint32_t first, std::uint32_t second) {
     if (!a.bounds.Intersects(b.bounds))
         return;
     const std::span<const PlacedShape> shapes(shapes_);
-    if (!AnyOverlap(shapes.subspan(a.shapeBegin, a.shapeEnd - a.shapeBegin),
+    if (!PlacedShape::AnyOverlap(shapes.subspan(a.shapeBegin, a.shapeEnd - a.shapeBegin),
                     shapes.subspan(b.shapeBegin, b.shapeEnd - b.shapeBegin))) {
         return;
     }
@@ -454,21 +435,10 @@ void PhysicsWorld::EmitEvents() {
     emitCursor_ = 0;
 }
 
-void PhysicsWorld::QueryOverlapping(const Area2D& detector, std::vector<Area2D*>& out) const {
+void PhysicsWorld::QueryOverlapping(const Area2D& detector, std::vector<Area2D*>& out) {
     out.clear();
-    if (detector.physicsSeq_ == 0)
-        return;
-    queryShapes_.clear();
-    detector.PlaceShapes(queryShapes_);
-    const std::uint32_t mask = detector.monitoring_ ? detector.mask_ : 0u;
-    for (const Slot& slot : slots_) {
-        if (!slot.area || (mask & slot.layer) == 0 || !detector.CanDetect(*slot.area))
-            continue;
-        otherShapes_.clear();
-        slot.area->PlaceShapes(otherShapes_);
-        if (AnyOverlap(queryShapes_, otherShapes_))
-            out.push_back(slot.area);
-    }
+    if (detector.physicsSeq_ != 0)
+        queryIndex_.Query(detector, out);
 }
 
 bool PhysicsWorld::TestOverlap(const Area2D& detector, const Area2D& other) const {
@@ -479,7 +449,7 @@ bool PhysicsWorld::TestOverlap(const Area2D& detector, const Area2D& other) cons
     detector.PlaceShapes(queryShapes_);
     otherShapes_.clear();
     other.PlaceShapes(otherShapes_);
-    return AnyOverlap(queryShapes_, otherShapes_);
+    return PlacedShape::AnyOverlap(queryShapes_, otherShapes_);
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/AreaQueryIndex.h"
+#include "engine/core/GridCells.h"
 #include "engine/core/PlacedShape.h"
 #include "engine/core/Rect2.h"
 
@@ -24,12 +26,16 @@ class Area2D;
 // move, add, remove or free areas: an event whose detector or other has left the world by the
 // time its turn comes is dropped.
 //
+// Only an area with a handler on areaEntered or areaExited detects in the step (the others are
+// only detected): a handler connected while its area overlaps another hears areaEntered at the
+// next step.
+//
 // An area that leaves the world (leaves the tree, is freed, goes back to its pool) emits
 // areaExited at once, while it is still alive, on every area that had been told it entered;
 // the leaving area itself is told nothing.
 class PhysicsWorld {
 public:
-    static constexpr float kCellSize = 128.0f;
+    static constexpr float kCellSize = grid_cells::kCellSize;
 
     PhysicsWorld() = default;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -39,11 +45,13 @@ public:
     void Remove(Area2D* area);
     // Takes in a registered area's new layer or monitorable flag.
     void UpdateLayer(const Area2D& area);
+    // Tells fresh queries that a registered area's shapes stand elsewhere now.
+    void AreaMoved(Area2D& area);
     void Step();
 
     std::size_t GetAreaCount() const { return slots_.size() - holes_; }
     // Fresh queries against the current positions, for Area2D; `out` is replaced.
-    void QueryOverlapping(const Area2D& detector, std::vector<Area2D*>& out) const;
+    void QueryOverlapping(const Area2D& detector, std::vector<Area2D*>& out);
     bool TestOverlap(const Area2D& detector, const Area2D& other) const;
 
 private:
@@ -162,6 +170,7 @@ private:
     std::size_t emitCursor_ = 0;
     std::vector<Contact> spareWatchers_;
 
+    AreaQueryIndex queryIndex_;
     mutable std::vector<PlacedShape> queryShapes_;
     mutable std::vector<PlacedShape> otherShapes_;
 };

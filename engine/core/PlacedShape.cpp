@@ -81,4 +81,14 @@ bool PlacedShape::Overlaps(const PlacedShape& other) const {
     return other.kind == Kind::Box ? BoxCircleOverlap(other, *this) : CirclesOverlap(*this, other);
 }
 
+bool PlacedShape::AnyOverlap(std::span<const PlacedShape> a, std::span<const PlacedShape> b) {
+    for (const PlacedShape& shapeA : a) {
+        for (const PlacedShape& shapeB : b) {
+            if (shapeA.Overlaps(shapeB))
+                return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace engine

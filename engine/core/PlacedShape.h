@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/core/Rect2.h"
 #include "engine/core/Vector2.h"
 
@@ -27,6 +29,8 @@ struct PlacedShape {
 
     Rect2 Bounds() const;
     bool Overlaps(const PlacedShape& other) const;
+    // Whether a shape of one set overlaps a shape of the other.
+    static bool AnyOverlap(std::span<const PlacedShape> a, std::span<const PlacedShape> b);
 };
 
 }  // namespace engine

@@ -12,7 +12,10 @@ public:
         : CollisionShape(offset), size_(size) {}
 
     Vector2 GetSize() const { return size_; }
-    void SetSize(Vector2 size) { size_ = size; }
+    void SetSize(Vector2 size) {
+        size_ = size;
+        Changed();
+    }
 
     PlacedShape Place(const Transform2D& transform) const override;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -78,6 +79,12 @@ public:
     void DisconnectAll() {
         for (auto& slot : slots_) slot->state->connected = false;
         if (emitting_ == 0) slots_.clear();
+    }
+    bool HasConnections() const {
+        return std::any_of(slots_.begin(), slots_.end(), [](const auto& slot) {
+            const auto& s = *slot->state;
+            return s.connected && (!s.hasReceiver || s.receiver.IsValid());
+        });
     }
     std::size_t ConnectionCount() const {
         std::size_t n = 0;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/CircleShape.h"
+#include "engine/core/Control.h"
 #include "engine/core/RectangleShape.h"
 #include "engine/core/SceneTree.h"
 
@@ -477,6 +478,24 @@ TEST_F(AreaTest, HandlerMovingAreasMidStepIsSeenNextStep) {
     EXPECT_THAT(log.Take(), ElementsAre("A exited B", "B exited A"));
 }
 
+TEST_F(AreaTest, AnAreaNobodyListensToIsDetectedButDetectsNothingUntilItIsHeard) {
+    Area2D* a = AddBoxArea("A", {0, 0});
+    auto quiet = std::make_unique<Area2D>("Quiet");
+    quiet->CreateShape<RectangleShape>(Vector2{20, 20});
+    Area2D* q = scene->AddChild(std::move(quiet));
+    StepFrame();
+    EXPECT_THAT(log.Take(), ElementsAre("A entered Quiet"));
+    EXPECT_THAT(q->GetOverlappingAreas(), ElementsAre(a));
+
+    std::vector<Area2D*> heard;
+    q->areaEntered.Connect([&](Area2D* other) { heard.push_back(other); });
+    StepFrame();
+    EXPECT_THAT(heard, ElementsAre(a));
+    StepFrame();
+    EXPECT_THAT(heard, ElementsAre(a));
+    EXPECT_THAT(log.Take(), IsEmpty());
+}
+
 // ---- Many areas against a brute-force reference ---------------------------------------------
 
 // Axis-aligned shapes only, so the reference can use plain interval and distance tests.
@@ -673,6 +692,77 @@ TEST_F(AreaTest, ManyKindsOfLayersAndMasksMatchABruteForceReference) {
         movers[i].mask = 1u | (1u << (1 + (i * 3) % 17));
     }
     ExpectStepsMatchReference(*this, movers);
+}
+
+// Moves the movers one by one, in three ways (directly, through a parent, under a control whose
+// transforms are never cached), resizes some shapes now and then, and after every single move
+// asks one area for its overlaps, against a brute-force reference of the positions as they
+// stand at that moment.
+TEST_F(AreaTest, FreshQueriesBetweenSingleMovesMatchABruteForceReference) {
+    std::vector<Mover> movers = MakeMovers();
+    Node* uncachedParent = scene->AddChild(std::make_unique<Control>("Uncached"));
+    std::vector<Area2D*> areas;
+    std::vector<Node2D*> carriers;
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+        const Mover& m = movers[i];
+        Node* parent = scene;
+        if (i % 3 == 2)
+            parent = uncachedParent;
+        Node2D* carrier = nullptr;
+        if (i % 3 == 1) {
+            carrier = scene->AddChild(std::make_unique<Node2D>("Carrier"));
+            parent = carrier;
+        }
+        const ShapeSpec spec = m.shape.circle ? Circle(m.shape.radius) : Box(m.shape.size);
+        Area2D* area = AddArea(Name(i), {{spec}, carrier ? Vector2{} : m.At(0)}, parent);
+        if (carrier)
+            carrier->SetPosition(m.At(0));
+        area->SetCollisionLayer(m.layer);
+        area->SetCollisionMask(m.mask);
+        area->SetMonitoring(m.monitoring);
+        area->SetMonitorable(m.monitorable);
+        areas.push_back(area);
+        carriers.push_back(carrier);
+    }
+    std::vector<Vector2> at(movers.size());
+    for (std::size_t i = 0; i < movers.size(); ++i)
+        at[i] = movers[i].At(0);
+    const auto reference = [&](std::size_t d) {
+        std::vector<Area2D*> expected;
+        for (std::size_t o = 0; o < movers.size(); ++o) {
+            const Mover& md = movers[d];
+            const Mover& mo = movers[o];
+            if (d != o && md.monitoring && mo.monitorable && (md.mask & mo.layer) != 0 &&
+                RefOverlap(md.shape, at[d], mo.shape, at[o])) {
+                expected.push_back(areas[o]);
+            }
+        }
+        return expected;
+    };
+    std::size_t nonEmpty = 0;
+    std::vector<Area2D*> found;
+    for (int frame = 1; frame <= 120; ++frame) {
+        if (frame % 40 == 0) {
+            for (std::size_t i = 1; i < movers.size(); i += 4) {
+                if (movers[i].shape.circle)
+                    continue;
+                movers[i].shape.size = movers[i].shape.size * 1.5f;
+                static_cast<RectangleShape*>(areas[i]->GetShape(0))->SetSize(movers[i].shape.size);
+            }
+        }
+        for (std::size_t i = 0; i < movers.size(); ++i) {
+            at[i] = movers[i].At(frame);
+            (carriers[i] ? static_cast<Node2D*>(carriers[i]) : areas[i])->SetPosition(at[i]);
+            const std::size_t asked = (i * 7 + static_cast<std::size_t>(frame)) % movers.size();
+            areas[asked]->GetOverlappingAreas(found);
+            ASSERT_THAT(found, ElementsAreArray(reference(asked)))
+                << "frame " << frame << ", moved " << i << ", asked " << asked;
+            nonEmpty += found.empty() ? 0 : 1;
+        }
+        StepFrame();
+    }
+    // The paths make plenty of overlaps, or the comparison would prove little.
+    EXPECT_GT(nonEmpty, 1000u);
 }
 
 }  // namespace

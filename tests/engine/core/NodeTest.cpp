@@ -83,6 +83,31 @@ TEST_F(NodeTreeTest, ProcessRunsParentFirstThenChildrenInOrder) {
               (std::vector<std::string>{"A.process", "B.process", "C.process", "D.process"}));
 }
 
+// Plain nodes in between do nothing in a pass and are skipped once seen; what they carry, or
+// are given later, still runs in order.
+TEST_F(NodeTreeTest, NodesBelowPlainNodesStillProcessAfterThePlainOnesAreSkipped) {
+    auto scene = std::make_unique<Node>("Scene");
+    Node* plain = scene->CreateChild<Node>("Plain");
+    Node* empty = scene->CreateChild<Node>("Empty");
+    Make(plain->CreateChild<Node>("Deeper"), "Deep");
+    tree.SetCurrentSceneNow(std::move(scene));
+    for (int frame = 0; frame < 3; ++frame) {
+        log.clear();
+        tree.Step(kFrame);
+        EXPECT_EQ(Only("process"), std::vector<std::string>{"Deep.process"});
+        EXPECT_EQ(Only("physics"), std::vector<std::string>{"Deep.physics"});
+    }
+    Make(empty, "Late");
+    std::unique_ptr<Node> moved = plain->RemoveChild(plain->GetChild(0));
+    log.clear();
+    tree.Step(kFrame);
+    EXPECT_EQ(Only("process"), std::vector<std::string>{"Late.process"});
+    empty->AddChild(std::move(moved));
+    log.clear();
+    tree.Step(kFrame);
+    EXPECT_EQ(Only("process"), (std::vector<std::string>{"Late.process", "Deep.process"}));
+}
+
 TEST_F(NodeTreeTest, ReaddedNodeEntersAgainButIsReadyOnce) {
     BuildScene();
     log.clear();
