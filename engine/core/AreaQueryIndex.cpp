@@ -65,30 +65,29 @@ void AreaQueryIndex::Refresh() {
 
 void AreaQueryIndex::Place(Area2D& area) {
     Entry& entry = area.queryEntry_;
-    placed_.clear();
-    area.PlaceShapes(placed_);
+    entry.shapes.clear();
+    area.PlaceShapes(entry.shapes);
     Rect2 bounds;
-    if (!grid_cells::BoundsOf(placed_, bounds)) {
+    if (!grid_cells::BoundsOf(entry.shapes, bounds)) {
         Unplace(area);
         return;
     }
     entry.bounds = bounds;
     const grid_cells::CellRange cells = grid_cells::CellsOf(bounds);
     const bool large = cells.Count() > grid_cells::kMaxCellsPerArea;
-    const grid_cells::CellRange old{entry.cellX0, entry.cellY0, entry.cellX1, entry.cellY1};
-    if (entry.inGrid && large == entry.large && (large || cells == old))
+    // Most moves stay inside the cells the area already covers.
+    if (entry.inGrid && large == entry.large && (large || cells == entry.cells)) {
+        entry.cells = cells;
         return;
+    }
     Unplace(area);
     entry.inGrid = true;
     entry.large = large;
+    entry.cells = cells;
     if (large) {
         large_.push_back(&area);
         return;
     }
-    entry.cellX0 = cells.x0;
-    entry.cellY0 = cells.y0;
-    entry.cellX1 = cells.x1;
-    entry.cellY1 = cells.y1;
     for (int y = cells.y0; y <= cells.y1; ++y) {
         for (int x = cells.x0; x <= cells.x1; ++x)
             Cell(x, y).push_back(&area);
@@ -104,8 +103,8 @@ void AreaQueryIndex::Unplace(Area2D& area) {
         SwapRemove(large_, &area);
         return;
     }
-    for (int y = entry.cellY0; y <= entry.cellY1; ++y) {
-        for (int x = entry.cellX0; x <= entry.cellX1; ++x)
+    for (int y = entry.cells.y0; y <= entry.cells.y1; ++y) {
+        for (int x = entry.cells.x0; x <= entry.cells.x1; ++x)
             SwapRemove(Cell(x, y), &area);
     }
 }
@@ -119,17 +118,15 @@ void AreaQueryIndex::Query(const Area2D& detector, std::vector<Area2D*>& out) {
     if (!detector.monitoring_ || detector.mask_ == 0)
         return;
     Refresh();
-    detectorShapes_.clear();
-    detector.PlaceShapes(detectorShapes_);
-    Rect2 bounds;
-    if (!grid_cells::BoundsOf(detectorShapes_, bounds))
+    const Entry& entry = detector.queryEntry_;
+    if (!entry.inGrid)
         return;
     ++stamp_;
-    const grid_cells::CellRange cells = grid_cells::CellsOf(bounds);
-    if (cells.Count() > grid_cells::kMaxCellsPerArea) {
+    const grid_cells::CellRange& cells = entry.cells;
+    if (entry.large) {
         for (auto& [key, areas] : cells_) {
             for (Area2D* area : areas)
-                Consider(area, detector, bounds, out);
+                Consider(area, detector, out);
         }
     } else {
         for (int y = cells.y0; y <= cells.y1; ++y) {
@@ -138,28 +135,34 @@ void AreaQueryIndex::Query(const Area2D& detector, std::vector<Area2D*>& out) {
                 if (it == cells_.end())
                     continue;
                 for (Area2D* area : it->second)
-                    Consider(area, detector, bounds, out);
+                    Consider(area, detector, out);
             }
         }
     }
     for (Area2D* area : large_)
-        Consider(area, detector, bounds, out);
+        Consider(area, detector, out);
     std::sort(out.begin(), out.end(),
               [](const Area2D* a, const Area2D* b) { return a->physicsSeq_ < b->physicsSeq_; });
 }
 
-void AreaQueryIndex::Consider(Area2D* candidate, const Area2D& detector, const Rect2& bounds,
-                              std::vector<Area2D*>& out) {
+bool AreaQueryIndex::Overlaps(const Area2D& detector, const Area2D& other) {
+    Refresh();
+    const Entry& a = detector.queryEntry_;
+    const Entry& b = other.queryEntry_;
+    return a.inGrid && b.inGrid && a.bounds.Intersects(b.bounds) &&
+           PlacedShape::AnyOverlap(a.shapes, b.shapes);
+}
+
+void AreaQueryIndex::Consider(Area2D* candidate, const Area2D& detector, std::vector<Area2D*>& out) {
     Entry& entry = candidate->queryEntry_;
     if (entry.stamp == stamp_)
         return;
     entry.stamp = stamp_;
-    if (!detector.CanDetect(*candidate) || !bounds.Intersects(entry.bounds))
-        return;
-    candidateShapes_.clear();
-    candidate->PlaceShapes(candidateShapes_);
-    if (PlacedShape::AnyOverlap(detectorShapes_, candidateShapes_))
+    const Entry& own = detector.queryEntry_;
+    if (detector.CanDetect(*candidate) && own.bounds.Intersects(entry.bounds) &&
+        PlacedShape::AnyOverlap(own.shapes, entry.shapes)) {
         out.push_back(candidate);
+    }
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/GridCells.h"
 #include "engine/core/PlacedShape.h"
 #include "engine/core/Rect2.h"
 
@@ -20,10 +21,11 @@ class AreaQueryIndex {
 public:
     static constexpr float kCellSize = 128.0f;
 
-    // What the index keeps on each area.
+    // What the index keeps on each area: where its shapes stood when it was last placed.
     struct Entry {
+        std::vector<PlacedShape> shapes;
         Rect2 bounds;
-        int cellX0 = 0, cellY0 = 0, cellX1 = -1, cellY1 = -1;
+        grid_cells::CellRange cells{0, 0, -1, -1};
         bool inGrid = false;
         bool large = false;
         std::uint32_t dirtySlot = kClean;
@@ -37,25 +39,24 @@ public:
 
     void Moved(Area2D& area);
     void Remove(Area2D& area);
-    // The registered areas `detector` detects and overlaps now, in registration order; `out`
-    // is replaced.
+    // Places the areas that moved: afterwards every registered area's entry holds its shapes
+    // as they stand now, and an area that is not in the grid has nothing to overlap with.
+    void Refresh();
+    // The registered areas the registered `detector` detects and overlaps now, in
+    // registration order; `out` is replaced.
     void Query(const Area2D& detector, std::vector<Area2D*>& out);
+    bool Overlaps(const Area2D& detector, const Area2D& other);
 
 private:
-    void Refresh();
     void Place(Area2D& area);
     void Unplace(Area2D& area);
     void ForgetDirty(Area2D& area);
     std::vector<Area2D*>& Cell(int x, int y);
-    void Consider(Area2D* candidate, const Area2D& detector, const Rect2& bounds,
-                  std::vector<Area2D*>& out);
+    void Consider(Area2D* candidate, const Area2D& detector, std::vector<Area2D*>& out);
 
     std::unordered_map<std::uint64_t, std::vector<Area2D*>> cells_;
     std::vector<Area2D*> large_;
     std::vector<Area2D*> dirty_;
-    std::vector<PlacedShape> placed_;
-    std::vector<PlacedShape> detectorShapes_;
-    std::vector<PlacedShape> candidateShapes_;
     std::uint64_t stamp_ = 0;
 };
 

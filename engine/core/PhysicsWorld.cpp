@@ -11,8 +11,6 @@ namespace engine {
 
 namespace {
 
-using grid_cells::CellIndex;
-
 constexpr int kMinBucketBits = 6;
 
 constexpr auto BySeq = [](const auto& a, const auto& b) {
@@ -172,21 +170,25 @@ void PhysicsWorld::BuildProxies() {
     largeProxies_.clear();
     groups_.clear();
     groupsOverflowed_ = false;
+    queryIndex_.Refresh();
+    // An area nobody listens to is only looked for, never looks.
+    const auto maskOf = [](const Area2D& area) {
+        return area.monitoring_ && area.HasListeners() ? area.mask_ : 0u;
+    };
+    std::uint32_t looked = 0;
+    for (const Slot& slot : slots_)
+        looked |= maskOf(*slot.area);
     for (const Slot& slot : slots_) {
         const Area2D& area = *slot.area;
-        // An area nobody listens to is only looked for, never looks.
-        const std::uint32_t mask = area.monitoring_ && area.HasListeners() ? area.mask_ : 0u;
-        const std::uint32_t layer = area.monitorable_ ? area.layer_ : 0u;
-        if (mask == 0 && layer == 0)
+        const std::uint32_t mask = maskOf(area);
+        const std::uint32_t layer = area.monitorable_ ? area.layer_ & looked : 0u;
+        const AreaQueryIndex::Entry& placed = area.queryEntry_;
+        if ((mask == 0 && layer == 0) || !placed.inGrid)
             continue;
         const auto begin = static_cast<std::uint32_t>(shapes_.size());
-        area.PlaceShapes(shapes_);
+        shapes_.insert(shapes_.end(), placed.shapes.begin(), placed.shapes.end());
         const auto end = static_cast<std::uint32_t>(shapes_.size());
-        Rect2 bounds;
-        if (!grid_cells::BoundsOf(std::span(shapes_).subspan(begin, end - begin), bounds)) {
-            shapes_.resize(begin);
-            continue;
-        }
+        const Rect2& bounds = placed.bounds;
         Proxy proxy{.area = slot.area,
                     .seq = slot.seq,
                     .shapeBegin = begin,
@@ -194,15 +196,12 @@ void PhysicsWorld::BuildProxies() {
                     .mask = mask,
                     .layer = layer,
                     .bounds = bounds,
-                    .cellX0 = CellIndex(bounds.position.x),
-                    .cellY0 = CellIndex(bounds.position.y),
-                    .cellX1 = CellIndex(bounds.End().x),
-                    .cellY1 = CellIndex(bounds.End().y),
+                    .cellX0 = placed.cells.x0,
+                    .cellY0 = placed.cells.y0,
+                    .cellX1 = placed.cells.x1,
+                    .cellY1 = placed.cells.y1,
                     .group = GroupOf(mask, layer),
-                    .large = false};
-        const std::int64_t cells = std::int64_t{proxy.cellX1 - proxy.cellX0 + 1} *
-                                   std::int64_t{proxy.cellY1 - proxy.cellY0 + 1};
-        proxy.large = cells > grid_cells::kMaxCellsPerArea;
+                    .large = placed.large};
         if (proxy.large)
             largeProxies_.push_back(static_cast<std::uint32_t>(proxies_.size()));
         proxies_.push_back(proxy);
@@ -441,15 +440,9 @@ void PhysicsWorld::QueryOverlapping(const Area2D& detector, std::vector<Area2D*>
         queryIndex_.Query(detector, out);
 }
 
-bool PhysicsWorld::TestOverlap(const Area2D& detector, const Area2D& other) const {
-    if (detector.physicsSeq_ == 0 || other.physicsSeq_ == 0 || !detector.CanDetect(other)) {
-        return false;
-    }
-    queryShapes_.clear();
-    detector.PlaceShapes(queryShapes_);
-    otherShapes_.clear();
-    other.PlaceShapes(otherShapes_);
-    return PlacedShape::AnyOverlap(queryShapes_, otherShapes_);
+bool PhysicsWorld::TestOverlap(const Area2D& detector, const Area2D& other) {
+    return detector.physicsSeq_ != 0 && other.physicsSeq_ != 0 && detector.CanDetect(other) &&
+           queryIndex_.Overlaps(detector, other);
 }
 
 }  // namespace engine

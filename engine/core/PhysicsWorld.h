@@ -52,7 +52,7 @@ public:
     std::size_t GetAreaCount() const { return slots_.size() - holes_; }
     // Fresh queries against the current positions, for Area2D; `out` is replaced.
     void QueryOverlapping(const Area2D& detector, std::vector<Area2D*>& out);
-    bool TestOverlap(const Area2D& detector, const Area2D& other) const;
+    bool TestOverlap(const Area2D& detector, const Area2D& other);
 
 private:
     struct Slot {
@@ -171,8 +171,6 @@ private:
     std::vector<Contact> spareWatchers_;
 
     AreaQueryIndex queryIndex_;
-    mutable std::vector<PlacedShape> queryShapes_;
-    mutable std::vector<PlacedShape> otherShapes_;
 };
 
 }  // namespace engine
