@@ -167,7 +167,7 @@ void SceneTree::CollectDrawables(Node* node, int layer, int parentZ,
         if (!item->IsVisible()) return;
         z = item->IsZRelative() ? parentZ + item->GetZIndex() : item->GetZIndex();
         toCanvas = parentToCanvas * item->GetTransform();
-        drawables_.push_back({item, layer, z, toCanvas});
+        drawables_.push_back({item, layer, z, toCanvas, drawables_.size()});
     }
     node->ForEachChild([&](Node* child) { CollectDrawables(child, layer, z, toCanvas); });
 }
@@ -175,11 +175,15 @@ void SceneTree::CollectDrawables(Node* node, int layer, int parentZ,
 void SceneTree::Draw(Canvas& canvas) {
     drawables_.clear();
     CollectDrawables(root_.get(), 0, 0, GetCanvasTransform());
-    std::stable_sort(drawables_.begin(), drawables_.end(),
-                     [](const DrawEntry& a, const DrawEntry& b) {
-                         if (a.layer != b.layer) return a.layer < b.layer;
-                         return a.z < b.z;
-                     });
+    // Tree order breaks ties, so a sort that needs no buffer keeps it; a frame already in
+    // order, as most are, is only checked.
+    auto drawsFirst = [](const DrawEntry& a, const DrawEntry& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.z != b.z) return a.z < b.z;
+        return a.order < b.order;
+    };
+    if (!std::is_sorted(drawables_.begin(), drawables_.end(), drawsFirst))
+        std::sort(drawables_.begin(), drawables_.end(), drawsFirst);
     for (const DrawEntry& entry : drawables_) entry.item->Draw(canvas, entry.toCanvas);
 }
 

@@ -108,6 +108,7 @@ private:
         int layer;
         int z;
         Transform2D toCanvas;
+        std::size_t order;
     };
     void CollectDrawables(Node* node, int layer, int parentZ, const Transform2D& parentToCanvas);
 

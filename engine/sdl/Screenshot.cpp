@@ -20,6 +20,7 @@ Screenshot::Screenshot()
         throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
     }
     canvas_ = std::make_unique<SdlCanvas>(renderer);
+    canvas_->SetSoftwareTarget(surface_.get());
 }
 
 void Screenshot::Render(SceneTree& tree) {

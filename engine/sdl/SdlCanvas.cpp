@@ -56,6 +56,10 @@ SdlCanvas::~SdlCanvas() {
         TTF_Quit();
 }
 
+void SdlCanvas::SetSoftwareTarget(SDL_Surface* target) {
+    software_.emplace(renderer_.get(), target);
+}
+
 void SdlCanvas::BeginFrame(Color background) {
     ++frame_;
     EvictIdleText();
@@ -82,9 +86,7 @@ void SdlCanvas::DrawTriangles(const Texture* texture, std::span<const Vertex> ve
     for (const Vertex& v : vertices) {
         vertices_.push_back(ToSdlVertex(v.position, ToSdlColor(v.color), v.uv));
     }
-    SDL_RenderGeometry(
-        renderer_.get(), sdlTexture, vertices_.data(), static_cast<int>(vertices_.size()),
-        indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    RenderGeometry(sdlTexture, vertices_, indices);
 }
 
 void SdlCanvas::DrawTextureRect(const Texture& texture, const Rect2& source, const Rect2& target,
@@ -142,9 +144,7 @@ void SdlCanvas::DrawCircle(Vector2 center, float radius, Color color) {
         vertices_.push_back(ToSdlVertex(center + Vector2::FromAngle(angle) * radius, sdlColor));
         indices_.insert(indices_.end(), {0, 1 + i, 1 + (i + 1) % segments});
     }
-    SDL_RenderGeometry(renderer_.get(), nullptr, vertices_.data(),
-                       static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    RenderGeometry(nullptr, vertices_, indices_);
 }
 
 void SdlCanvas::DrawText(std::string_view text, Vector2 position, int fontSize, Color color) {
@@ -244,7 +244,18 @@ void SdlCanvas::FillQuad(const Vector2 (&corners)[4], Color color) {
     const SDL_Vertex quad[4] = {
         ToSdlVertex(corners[0], sdlColor), ToSdlVertex(corners[1], sdlColor),
         ToSdlVertex(corners[2], sdlColor), ToSdlVertex(corners[3], sdlColor)};
-    SDL_RenderGeometry(renderer_.get(), nullptr, quad, 4, kQuadIndices, 6);
+    RenderGeometry(nullptr, quad, kQuadIndices);
+}
+
+void SdlCanvas::RenderGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
+                               std::span<const int> indices) {
+    if (!texture && software_) {
+        software_->Draw(vertices, indices, clips_.empty() ? nullptr : &clips_.back());
+        return;
+    }
+    SDL_RenderGeometry(renderer_.get(), texture, vertices.data(),
+                       static_cast<int>(vertices.size()), indices.empty() ? nullptr : indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 }  // namespace engine

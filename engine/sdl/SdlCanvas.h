@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -12,6 +13,7 @@
 
 #include "engine/core/Canvas.h"
 #include "engine/sdl/SdlDeleter.h"
+#include "engine/sdl/SoftwareGeometry.h"
 
 namespace engine {
 
@@ -34,6 +36,9 @@ public:
     // Starts a frame: clears to `background`, drops any clip left open and idle text.
     void BeginFrame(Color background);
     SDL_Renderer* GetRenderer() const { return renderer_.get(); }
+    // The renderer is SDL's software renderer on `target`: untextured triangles are then filled
+    // straight into it, the same pixels without the renderer's cost per triangle.
+    void SetSoftwareTarget(SDL_Surface* target);
     std::size_t GetCachedTextCount() const;
 
     void DrawTriangles(const Texture* texture, std::span<const Vertex> vertices,
@@ -71,10 +76,13 @@ private:
     TextTexture* GetText(std::string_view text, int fontSize);
     void EvictIdleText();
     void FillQuad(const Vector2 (&corners)[4], Color color);
+    void RenderGeometry(SDL_Texture* texture, std::span<const SDL_Vertex> vertices,
+                        std::span<const int> indices);
 
     std::shared_ptr<SDL_Renderer> renderer_;
     std::string fontPath_;
     std::unordered_map<int, FontFace> fonts_;
+    std::optional<SoftwareGeometry> software_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<SDL_Rect> clips_;
