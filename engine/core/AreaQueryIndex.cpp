@@ -13,12 +13,10 @@ std::uint64_t CellKey(int x, int y) {
     return (std::uint64_t{static_cast<std::uint32_t>(x)} << 32) | static_cast<std::uint32_t>(y);
 }
 
-void SwapRemove(std::vector<Area2D*>& areas, Area2D* area) {
-    const auto it = std::find(areas.begin(), areas.end(), area);
-    if (it == areas.end())
-        return;
-    *it = areas.back();
-    areas.pop_back();
+// Where `cell` falls among the cells of `range`, row by row.
+std::size_t CellOrdinal(const grid_cells::CellRange& range, int x, int y) {
+    const auto width = static_cast<std::size_t>(range.x1 - range.x0 + 1);
+    return static_cast<std::size_t>(y - range.y0) * width + static_cast<std::size_t>(x - range.x0);
 }
 
 }  // namespace
@@ -85,12 +83,14 @@ void AreaQueryIndex::Place(Area2D& area) {
     entry.large = large;
     entry.cells = cells;
     if (large) {
-        large_.push_back(&area);
+        entry.slots.resize(1);
+        Insert(large_, area, entry.slots[0]);
         return;
     }
+    entry.slots.resize(static_cast<std::size_t>(cells.Count()));
     for (int y = cells.y0; y <= cells.y1; ++y) {
         for (int x = cells.x0; x <= cells.x1; ++x)
-            Cell(x, y).push_back(&area);
+            Insert(Cell(x, y), area, entry.slots[CellOrdinal(cells, x, y)]);
     }
 }
 
@@ -100,13 +100,26 @@ void AreaQueryIndex::Unplace(Area2D& area) {
         return;
     entry.inGrid = false;
     if (entry.large) {
-        SwapRemove(large_, &area);
+        Erase(large_, entry.slots[0], 0, 0);
         return;
     }
     for (int y = entry.cells.y0; y <= entry.cells.y1; ++y) {
         for (int x = entry.cells.x0; x <= entry.cells.x1; ++x)
-            SwapRemove(Cell(x, y), &area);
+            Erase(Cell(x, y), entry.slots[CellOrdinal(entry.cells, x, y)], x, y);
     }
+}
+
+void AreaQueryIndex::Insert(std::vector<Area2D*>& list, Area2D& area, std::uint32_t& slot) {
+    slot = static_cast<std::uint32_t>(list.size());
+    list.push_back(&area);
+}
+
+void AreaQueryIndex::Erase(std::vector<Area2D*>& list, std::uint32_t slot, int x, int y) {
+    Area2D* last = list.back();
+    list[slot] = last;
+    list.pop_back();
+    Entry& moved = last->queryEntry_;
+    moved.slots[moved.large ? 0 : CellOrdinal(moved.cells, x, y)] = slot;
 }
 
 std::vector<Area2D*>& AreaQueryIndex::Cell(int x, int y) {

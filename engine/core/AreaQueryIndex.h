@@ -26,6 +26,8 @@ public:
         std::vector<PlacedShape> shapes;
         Rect2 bounds;
         grid_cells::CellRange cells{0, 0, -1, -1};
+        // The area's place in each cell it covers (row by row), or in the large list.
+        std::vector<std::uint32_t> slots;
         bool inGrid = false;
         bool large = false;
         std::uint32_t dirtySlot = kClean;
@@ -52,6 +54,9 @@ private:
     void Unplace(Area2D& area);
     void ForgetDirty(Area2D& area);
     std::vector<Area2D*>& Cell(int x, int y);
+    static void Insert(std::vector<Area2D*>& list, Area2D& area, std::uint32_t& slot);
+    // Takes the area out of the list at `slot`; the last one moves into its place.
+    static void Erase(std::vector<Area2D*>& list, std::uint32_t slot, int x, int y);
     void Consider(Area2D* candidate, const Area2D& detector, std::vector<Area2D*>& out);
 
     std::unordered_map<std::uint64_t, std::vector<Area2D*>> cells_;

@@ -28,6 +28,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     raw->parent_ = this;
     raw->DropCachedTransforms();
     CountIntoAncestors(*raw, 1);
+    raw->slotInParent_ = children_.size();
     children_.push_back(std::move(child));
     if (tree_) {
         raw->PropagateEnterTree(tree_);
@@ -37,20 +38,28 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
 }
 
 std::unique_ptr<Node> Node::RemoveChild(Node* child) {
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
-    if (!child || it == children_.end()) return nullptr;
+    if (!child || child->parent_ != this) return nullptr;
     if (child->tree_) child->PropagateExitTree();
-    std::unique_ptr<Node> owned = std::move(*it);
-    if (iterating_ > 0) {
-        ++holes_;
-    } else {
-        children_.erase(it);
-    }
+    // Exit handlers may have removed siblings meanwhile, so the slot is read only now.
+    std::unique_ptr<Node> owned = std::move(children_[child->slotInParent_]);
+    ++holes_;
+    if (iterating_ == 0) CompactIfSparse();
     owned->parent_ = nullptr;
     owned->DropCachedTransforms();
     CountIntoAncestors(*owned, -1);
     return owned;
+}
+
+// Removing leaves a hole, closed up once holes are half the slots, so that taking one child
+// of thousands (a shot going back to its pool) costs no search and no shift.
+void Node::CompactIfSparse() const {
+    if (holes_ * 2 > children_.size()) Compact();
+}
+
+void Node::Compact() const {
+    std::erase_if(children_, [](const std::unique_ptr<Node>& c) { return !c; });
+    holes_ = 0;
+    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->slotInParent_ = i;
 }
 
 void Node::CountIntoAncestors(const Node& child, int sign) {
@@ -78,13 +87,14 @@ void Node::MarkPassEmpty(bool physics) {
 }
 
 void Node::MoveChild(Node* child, std::size_t index) {
-    auto it = std::find_if(children_.begin(), children_.end(),
-                           [child](const std::unique_ptr<Node>& c) { return c.get() == child; });
-    if (it == children_.end() || iterating_ > 0) return;
-    std::unique_ptr<Node> owned = std::move(*it);
-    children_.erase(it);
+    if (!child || child->parent_ != this || iterating_ > 0) return;
+    Compact();
+    const auto from = static_cast<std::ptrdiff_t>(child->slotInParent_);
+    std::unique_ptr<Node> owned = std::move(children_[static_cast<std::size_t>(from)]);
+    children_.erase(children_.begin() + from);
     index = std::min(index, children_.size());
     children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+    Compact();
 }
 
 Node* Node::GetChild(std::size_t index) const {
@@ -264,9 +274,8 @@ void Node::DropCachedTransformsBelow() {
 }
 
 void Node::EndIteration() const {
-    if (--iterating_ > 0 || holes_ == 0) return;
-    std::erase_if(children_, [](const std::unique_ptr<Node>& c) { return !c; });
-    holes_ = 0;
+    if (--iterating_ > 0) return;
+    CompactIfSparse();
 }
 
 }  // namespace engine

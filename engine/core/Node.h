@@ -29,8 +29,8 @@ enum class ProcessMode { Inherit, Pausable, Always };
 //  - exit tree: children first, each time the node leaves a tree;
 //  - Process / PhysicsProcess: parent first, then children in order, so an earlier sibling
 //    always updates before a later one.
-// Children added during a pass are first processed by the next pass; children removed during
-// a pass leave an empty slot that is compacted once no pass runs, so iteration never shifts.
+// Children added during a pass are first processed by the next pass; a removed child leaves an
+// empty slot, closed up while no pass runs, so iteration never shifts.
 class Node {
 public:
     Node();
@@ -174,6 +174,8 @@ private:
     void PropagateExitTree();
     void PropagateProcess(double delta, bool physics, bool parentCanProcess);
     void EndIteration() const;
+    void CompactIfSparse() const;
+    void Compact() const;
     void DropCachedTransformsBelow();
     void MarkPassEmpty(bool physics);
     void CountIntoAncestors(const Node& child, int sign);
@@ -201,6 +203,8 @@ private:
     bool processEmpty_ = false;
     bool physicsEmpty_ = false;
     Node* parent_ = nullptr;
+    // Where this node sits in its parent's children_.
+    mutable std::size_t slotInParent_ = 0;
     std::string name_;
     std::vector<std::coroutine_handle<>> coroutines_;
     std::shared_ptr<NodeLife> life_;

@@ -108,6 +108,38 @@ TEST_F(NodeTreeTest, NodesBelowPlainNodesStillProcessAfterThePlainOnesAreSkipped
     EXPECT_EQ(Only("process"), (std::vector<std::string>{"Late.process", "Deep.process"}));
 }
 
+// Many removals in and out of passes, then moves: indexes, lookups and order stay true.
+TEST_F(NodeTreeTest, RemovingManyChildrenKeepsIndexesLookupsAndOrder) {
+    BuildScene();
+    std::vector<LoggingNode*> kids;
+    for (int i = 0; i < 12; ++i) kids.push_back(Make(d, "K" + std::to_string(i)));
+    std::vector<std::unique_ptr<Node>> parked;
+    for (int i : {0, 3, 4, 7, 11}) parked.push_back(d->RemoveChild(kids[i]));
+    kids[5]->onProcess = [&] { parked.push_back(d->RemoveChild(kids[9])); };
+    tree.Step(kFrame);
+    EXPECT_EQ(d->RemoveChild(kids[3]), nullptr);
+    const std::vector<int> left{1, 2, 5, 6, 8, 10};
+    ASSERT_EQ(d->GetChildCount(), left.size());
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        EXPECT_EQ(d->GetChild(i), kids[left[i]]);
+        EXPECT_EQ(kids[left[i]]->GetIndex(), static_cast<int>(i));
+    }
+    d->MoveChild(kids[10], 0);
+    d->AddChild(std::move(parked.front()));
+    parked.erase(parked.begin());
+    EXPECT_EQ(d->RemoveChild(kids[6]).get(), kids[6]);
+    log.clear();
+    tree.Step(kFrame);
+    std::vector<std::string> order;
+    for (const std::string& line : Only("process")) {
+        if (line.starts_with("K")) order.push_back(line);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"K10.process", "K1.process", "K2.process",
+                                               "K5.process", "K8.process", "K0.process"}));
+    EXPECT_EQ(d->FindChild("K8"), kids[8]);
+    EXPECT_EQ(d->FindChild("K6"), nullptr);
+}
+
 TEST_F(NodeTreeTest, ReaddedNodeEntersAgainButIsReadyOnce) {
     BuildScene();
     log.clear();
