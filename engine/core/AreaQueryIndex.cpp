@@ -12,6 +12,12 @@ namespace {
 std::uint64_t CellKey(int x, int y) {
     return (std::uint64_t{static_cast<std::uint32_t>(x)} << 32) | static_cast<std::uint32_t>(y);
 }
+int CellX(std::uint64_t key) {
+    return static_cast<int>(static_cast<std::uint32_t>(key >> 32));
+}
+int CellY(std::uint64_t key) {
+    return static_cast<int>(static_cast<std::uint32_t>(key));
+}
 
 // Where `cell` falls among the cells of `range`, row by row.
 std::size_t CellOrdinal(const grid_cells::CellRange& range, int x, int y) {
@@ -61,6 +67,19 @@ void AreaQueryIndex::Refresh() {
     dirty_.resize(kept);
 }
 
+AreaQueryIndex::Record AreaQueryIndex::RecordOf(Area2D& area) {
+    const Entry& entry = area.queryEntry_;
+    const bool single = entry.shapes.size() == 1;
+    return {entry.bounds,
+            entry.cells.x0,
+            entry.cells.y0,
+            area.monitorable_ ? area.layer_ : 0u,
+            single,
+            single ? entry.shapes.front() : PlacedShape{},
+            area.physicsSeq_,
+            &area};
+}
+
 void AreaQueryIndex::Place(Area2D& area) {
     Entry& entry = area.queryEntry_;
     entry.shapes.clear();
@@ -70,27 +89,35 @@ void AreaQueryIndex::Place(Area2D& area) {
         Unplace(area);
         return;
     }
-    entry.bounds = bounds;
     const grid_cells::CellRange cells = grid_cells::CellsOf(bounds);
     const bool large = cells.Count() > grid_cells::kMaxCellsPerArea;
-    // Most moves stay inside the cells the area already covers.
-    if (entry.inGrid && large == entry.large && (large || cells == entry.cells)) {
-        entry.cells = cells;
-        return;
+    // Most moves stay inside the cells the area already covers: only the records change.
+    const bool stays = entry.inGrid && large == entry.large && (large || cells == entry.cells);
+    if (!stays) {
+        Unplace(area);
+        entry.inGrid = true;
+        entry.large = large;
     }
-    Unplace(area);
-    entry.inGrid = true;
-    entry.large = large;
+    entry.bounds = bounds;
     entry.cells = cells;
+    const Record record = RecordOf(area);
     if (large) {
         entry.slots.resize(1);
-        Insert(large_, area, entry.slots[0]);
+        if (stays)
+            large_[entry.slots[0]] = record;
+        else
+            Insert(large_, record, entry.slots[0]);
         return;
     }
     entry.slots.resize(static_cast<std::size_t>(cells.Count()));
     for (int y = cells.y0; y <= cells.y1; ++y) {
-        for (int x = cells.x0; x <= cells.x1; ++x)
-            Insert(Cell(x, y), area, entry.slots[CellOrdinal(cells, x, y)]);
+        for (int x = cells.x0; x <= cells.x1; ++x) {
+            std::uint32_t& slot = entry.slots[CellOrdinal(cells, x, y)];
+            if (stays)
+                Cell(x, y)[slot] = record;
+            else
+                Insert(Cell(x, y), record, slot);
+        }
     }
 }
 
@@ -109,20 +136,21 @@ void AreaQueryIndex::Unplace(Area2D& area) {
     }
 }
 
-void AreaQueryIndex::Insert(std::vector<Area2D*>& list, Area2D& area, std::uint32_t& slot) {
+void AreaQueryIndex::Insert(Records& list, const Record& record, std::uint32_t& slot) {
     slot = static_cast<std::uint32_t>(list.size());
-    list.push_back(&area);
+    list.push_back(record);
 }
 
-void AreaQueryIndex::Erase(std::vector<Area2D*>& list, std::uint32_t slot, int x, int y) {
-    Area2D* last = list.back();
-    list[slot] = last;
+void AreaQueryIndex::Erase(Records& list, std::uint32_t slot, int x, int y) {
+    list[slot] = list.back();
     list.pop_back();
-    Entry& moved = last->queryEntry_;
+    if (slot == list.size())
+        return;
+    Entry& moved = list[slot].area->queryEntry_;
     moved.slots[moved.large ? 0 : CellOrdinal(moved.cells, x, y)] = slot;
 }
 
-std::vector<Area2D*>& AreaQueryIndex::Cell(int x, int y) {
+AreaQueryIndex::Records& AreaQueryIndex::Cell(int x, int y) {
     return cells_[CellKey(x, y)];
 }
 
@@ -134,28 +162,37 @@ void AreaQueryIndex::Query(const Area2D& detector, std::vector<Area2D*>& out) {
     const Entry& entry = detector.queryEntry_;
     if (!entry.inGrid)
         return;
-    ++stamp_;
-    const grid_cells::CellRange& cells = entry.cells;
+    found_.clear();
     if (entry.large) {
-        for (auto& [key, areas] : cells_) {
-            for (Area2D* area : areas)
-                Consider(area, detector, out);
+        // Every cell is looked at: each area is taken in its own first cell.
+        for (const auto& [key, cell] : cells_) {
+            for (const Record& record : cell) {
+                if (record.firstCellX == CellX(key) && record.firstCellY == CellY(key))
+                    Consider(record, detector);
+            }
         }
     } else {
+        const grid_cells::CellRange& cells = entry.cells;
         for (int y = cells.y0; y <= cells.y1; ++y) {
             for (int x = cells.x0; x <= cells.x1; ++x) {
-                const auto it = cells_.find(CellKey(x, y));
-                if (it == cells_.end())
-                    continue;
-                for (Area2D* area : it->second)
-                    Consider(area, detector, out);
+                if (const auto it = cells_.find(CellKey(x, y)); it != cells_.end())
+                    ConsiderCell(it->second, x, y, detector);
             }
         }
     }
-    for (Area2D* area : large_)
-        Consider(area, detector, out);
-    std::sort(out.begin(), out.end(),
-              [](const Area2D* a, const Area2D* b) { return a->physicsSeq_ < b->physicsSeq_; });
+    for (const Record& record : large_)
+        Consider(record, detector);
+    std::sort(found_.begin(), found_.end());
+    for (const auto& [seq, area] : found_)
+        out.push_back(area);
+}
+
+void AreaQueryIndex::ConsiderCell(const Records& cell, int x, int y, const Area2D& detector) {
+    const grid_cells::CellRange& cells = detector.queryEntry_.cells;
+    for (const Record& record : cell) {
+        if (x == std::max(cells.x0, record.firstCellX) && y == std::max(cells.y0, record.firstCellY))
+            Consider(record, detector);
+    }
 }
 
 bool AreaQueryIndex::Overlaps(const Area2D& detector, const Area2D& other) {
@@ -166,16 +203,18 @@ bool AreaQueryIndex::Overlaps(const Area2D& detector, const Area2D& other) {
            PlacedShape::AnyOverlap(a.shapes, b.shapes);
 }
 
-void AreaQueryIndex::Consider(Area2D* candidate, const Area2D& detector, std::vector<Area2D*>& out) {
-    Entry& entry = candidate->queryEntry_;
-    if (entry.stamp == stamp_)
-        return;
-    entry.stamp = stamp_;
+void AreaQueryIndex::Consider(const Record& candidate, const Area2D& detector) {
     const Entry& own = detector.queryEntry_;
-    if (detector.CanDetect(*candidate) && own.bounds.Intersects(entry.bounds) &&
-        PlacedShape::AnyOverlap(own.shapes, entry.shapes)) {
-        out.push_back(candidate);
+    if ((detector.mask_ & candidate.layer) == 0 || candidate.area == &detector ||
+        !own.bounds.Intersects(candidate.bounds)) {
+        return;
     }
+    const bool overlaps =
+        candidate.single
+            ? PlacedShape::AnyOverlap(own.shapes, std::span(&candidate.shape, 1))
+            : PlacedShape::AnyOverlap(own.shapes, candidate.area->queryEntry_.shapes);
+    if (overlaps)
+        found_.emplace_back(candidate.seq, candidate.area);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GridCells.h"
@@ -13,14 +14,13 @@ namespace engine {
 class Area2D;
 
 // Answers fresh overlap queries from a grid of the areas' current bounds, so a query looks at
-// its neighbours instead of every area. An area is re-placed in the grid only after it told
-// the index that it moved (its global transform was dropped, or its shapes changed); the next
-// query takes those in first. An area whose global transform cannot be cached never tells,
-// so it is re-placed before every query.
+// its neighbours instead of every area, and at a neighbour's own memory only when their bounds
+// meet. An area is re-placed in the grid only after it told the index that it moved (its
+// global transform was dropped, its shapes or its layer changed); the next query takes those
+// in first. An area whose global transform cannot be cached never tells, so it is re-placed
+// before every query.
 class AreaQueryIndex {
 public:
-    static constexpr float kCellSize = 128.0f;
-
     // What the index keeps on each area: where its shapes stood when it was last placed.
     struct Entry {
         std::vector<PlacedShape> shapes;
@@ -31,7 +31,6 @@ public:
         bool inGrid = false;
         bool large = false;
         std::uint32_t dirtySlot = kClean;
-        std::uint64_t stamp = 0;
     };
     static constexpr std::uint32_t kClean = ~0u;
 
@@ -50,19 +49,37 @@ public:
     bool Overlaps(const Area2D& detector, const Area2D& other);
 
 private:
+    // An area as a cell holds it: what a query needs to pass it over without reading it.
+    struct Record {
+        Rect2 bounds;
+        // The area's first cell: a pair is looked at in the first cell both cover.
+        int firstCellX, firstCellY;
+        // The layer, 0 while the area is not monitorable.
+        std::uint32_t layer;
+        // Most areas have one shape, kept here; the others are read from the area.
+        bool single;
+        PlacedShape shape;
+        std::uint64_t seq;
+        Area2D* area;
+    };
+    using Records = std::vector<Record>;
+
     void Place(Area2D& area);
     void Unplace(Area2D& area);
     void ForgetDirty(Area2D& area);
-    std::vector<Area2D*>& Cell(int x, int y);
-    static void Insert(std::vector<Area2D*>& list, Area2D& area, std::uint32_t& slot);
-    // Takes the area out of the list at `slot`; the last one moves into its place.
-    static void Erase(std::vector<Area2D*>& list, std::uint32_t slot, int x, int y);
-    void Consider(Area2D* candidate, const Area2D& detector, std::vector<Area2D*>& out);
+    Records& Cell(int x, int y);
+    static Record RecordOf(Area2D& area);
+    static void Insert(Records& list, const Record& record, std::uint32_t& slot);
+    // Takes the record at `slot` out of a list; the last one moves into its place.
+    static void Erase(Records& list, std::uint32_t slot, int x, int y);
+    void ConsiderCell(const Records& cell, int x, int y, const Area2D& detector);
+    void Consider(const Record& candidate, const Area2D& detector);
 
-    std::unordered_map<std::uint64_t, std::vector<Area2D*>> cells_;
-    std::vector<Area2D*> large_;
+    std::unordered_map<std::uint64_t, Records> cells_;
+    Records large_;
     std::vector<Area2D*> dirty_;
-    std::uint64_t stamp_ = 0;
+    // A query's finds with their registration numbers, to sort without reading the areas.
+    std::vector<std::pair<std::uint64_t, Area2D*>> found_;
 };
 
 }  // namespace engine

@@ -31,9 +31,11 @@ void PhysicsWorld::AreaMoved(Area2D& area) {
     queryIndex_.Moved(area);
 }
 
-void PhysicsWorld::UpdateLayer(const Area2D& area) {
-    if (Slot* slot = FindSlot(area.physicsSeq_))
+void PhysicsWorld::UpdateLayer(Area2D& area) {
+    if (Slot* slot = FindSlot(area.physicsSeq_)) {
         slot->layer = area.monitorable_ ? area.layer_ : 0u;
+        queryIndex_.Moved(area);
+    }
 }
 
 void PhysicsWorld::Remove(Area2D* area) {

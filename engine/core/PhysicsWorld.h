@@ -44,7 +44,7 @@ public:
     void Add(Area2D* area);
     void Remove(Area2D* area);
     // Takes in a registered area's new layer or monitorable flag.
-    void UpdateLayer(const Area2D& area);
+    void UpdateLayer(Area2D& area);
     // Tells fresh queries that a registered area's shapes stand elsewhere now.
     void AreaMoved(Area2D& area);
     void Step();
