@@ -47,8 +47,12 @@ std::vector<Area2D*> Area2D::GetOverlappingAreas() const {
 }
 
 void Area2D::GetOverlappingAreas(std::vector<Area2D*>& out) const {
+    GetOverlappingAreas(out, mask_);
+}
+
+void Area2D::GetOverlappingAreas(std::vector<Area2D*>& out, std::uint32_t mask) const {
     if (SceneTree* tree = GetTree()) {
-        tree->GetPhysics().QueryOverlapping(*this, out);
+        tree->GetPhysics().QueryOverlapping(*this, mask, out);
     } else {
         out.clear();
     }

@@ -55,6 +55,8 @@ public:
     std::vector<Area2D*> GetOverlappingAreas() const;
     // The same into a caller's buffer, for per-frame callers that want no allocation.
     void GetOverlappingAreas(std::vector<Area2D*>& out) const;
+    // The same as if the mask were `mask`: a search for some of the layers it looks for.
+    void GetOverlappingAreas(std::vector<Area2D*>& out, std::uint32_t mask) const;
     bool OverlapsArea(const Area2D* other) const;
 
     Signal<Area2D*> areaEntered;

@@ -154,9 +154,9 @@ AreaQueryIndex::Records& AreaQueryIndex::Cell(int x, int y) {
     return cells_[CellKey(x, y)];
 }
 
-void AreaQueryIndex::Query(const Area2D& detector, std::vector<Area2D*>& out) {
+void AreaQueryIndex::Query(const Area2D& detector, std::uint32_t mask, std::vector<Area2D*>& out) {
     out.clear();
-    if (!detector.monitoring_ || detector.mask_ == 0)
+    if (!detector.monitoring_ || mask == 0)
         return;
     Refresh();
     const Entry& entry = detector.queryEntry_;
@@ -168,7 +168,7 @@ void AreaQueryIndex::Query(const Area2D& detector, std::vector<Area2D*>& out) {
         for (const auto& [key, cell] : cells_) {
             for (const Record& record : cell) {
                 if (record.firstCellX == CellX(key) && record.firstCellY == CellY(key))
-                    Consider(record, detector);
+                    Consider(record, detector, mask);
             }
         }
     } else {
@@ -176,22 +176,23 @@ void AreaQueryIndex::Query(const Area2D& detector, std::vector<Area2D*>& out) {
         for (int y = cells.y0; y <= cells.y1; ++y) {
             for (int x = cells.x0; x <= cells.x1; ++x) {
                 if (const auto it = cells_.find(CellKey(x, y)); it != cells_.end())
-                    ConsiderCell(it->second, x, y, detector);
+                    ConsiderCell(it->second, x, y, detector, mask);
             }
         }
     }
     for (const Record& record : large_)
-        Consider(record, detector);
+        Consider(record, detector, mask);
     std::sort(found_.begin(), found_.end());
     for (const auto& [seq, area] : found_)
         out.push_back(area);
 }
 
-void AreaQueryIndex::ConsiderCell(const Records& cell, int x, int y, const Area2D& detector) {
+void AreaQueryIndex::ConsiderCell(const Records& cell, int x, int y, const Area2D& detector,
+                                  std::uint32_t mask) {
     const grid_cells::CellRange& cells = detector.queryEntry_.cells;
     for (const Record& record : cell) {
         if (x == std::max(cells.x0, record.firstCellX) && y == std::max(cells.y0, record.firstCellY))
-            Consider(record, detector);
+            Consider(record, detector, mask);
     }
 }
 
@@ -203,9 +204,10 @@ bool AreaQueryIndex::Overlaps(const Area2D& detector, const Area2D& other) {
            PlacedShape::AnyOverlap(a.shapes, b.shapes);
 }
 
-void AreaQueryIndex::Consider(const Record& candidate, const Area2D& detector) {
+void AreaQueryIndex::Consider(const Record& candidate, const Area2D& detector,
+                              std::uint32_t mask) {
     const Entry& own = detector.queryEntry_;
-    if ((detector.mask_ & candidate.layer) == 0 || candidate.area == &detector ||
+    if ((mask & candidate.layer) == 0 || candidate.area == &detector ||
         !own.bounds.Intersects(candidate.bounds)) {
         return;
     }

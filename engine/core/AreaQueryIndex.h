@@ -44,8 +44,8 @@ public:
     // as they stand now, and an area that is not in the grid has nothing to overlap with.
     void Refresh();
     // The registered areas the registered `detector` detects and overlaps now, in
-    // registration order; `out` is replaced.
-    void Query(const Area2D& detector, std::vector<Area2D*>& out);
+    // registration order, as if its mask were `mask`; `out` is replaced.
+    void Query(const Area2D& detector, std::uint32_t mask, std::vector<Area2D*>& out);
     bool Overlaps(const Area2D& detector, const Area2D& other);
 
 private:
@@ -72,8 +72,8 @@ private:
     static void Insert(Records& list, const Record& record, std::uint32_t& slot);
     // Takes the record at `slot` out of a list; the last one moves into its place.
     static void Erase(Records& list, std::uint32_t slot, int x, int y);
-    void ConsiderCell(const Records& cell, int x, int y, const Area2D& detector);
-    void Consider(const Record& candidate, const Area2D& detector);
+    void ConsiderCell(const Records& cell, int x, int y, const Area2D& detector, std::uint32_t mask);
+    void Consider(const Record& candidate, const Area2D& detector, std::uint32_t mask);
 
     std::unordered_map<std::uint64_t, Records> cells_;
     Records large_;

@@ -30,6 +30,7 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     CountIntoAncestors(*raw, 1);
     raw->slotInParent_ = children_.size();
     children_.push_back(std::move(child));
+    ChildAdded(*raw);
     if (tree_) {
         raw->PropagateEnterTree(tree_);
         raw->PropagateReady();

@@ -159,6 +159,8 @@ protected:
     // it is about to change.
     virtual void GlobalTransformDropped() {}
     virtual void EnterTree() {}
+    // A child was just added, before it enters the tree.
+    virtual void ChildAdded(Node& /*child*/) {}
     virtual void Ready() {}
     virtual void ExitTree() {}
     // Node's own do nothing, and tell the passes so: a subtree whose nodes all have Node's own

@@ -436,10 +436,11 @@ void PhysicsWorld::EmitEvents() {
     emitCursor_ = 0;
 }
 
-void PhysicsWorld::QueryOverlapping(const Area2D& detector, std::vector<Area2D*>& out) {
+void PhysicsWorld::QueryOverlapping(const Area2D& detector, std::uint32_t mask,
+                                    std::vector<Area2D*>& out) {
     out.clear();
     if (detector.physicsSeq_ != 0)
-        queryIndex_.Query(detector, out);
+        queryIndex_.Query(detector, mask, out);
 }
 
 bool PhysicsWorld::TestOverlap(const Area2D& detector, const Area2D& other) {

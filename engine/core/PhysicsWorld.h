@@ -50,8 +50,9 @@ public:
     void Step();
 
     std::size_t GetAreaCount() const { return slots_.size() - holes_; }
-    // Fresh queries against the current positions, for Area2D; `out` is replaced.
-    void QueryOverlapping(const Area2D& detector, std::vector<Area2D*>& out);
+    // Fresh queries against the current positions, for Area2D, as if the detector's mask were
+    // `mask`; `out` is replaced.
+    void QueryOverlapping(const Area2D& detector, std::uint32_t mask, std::vector<Area2D*>& out);
     bool TestOverlap(const Area2D& detector, const Area2D& other);
 
 private:

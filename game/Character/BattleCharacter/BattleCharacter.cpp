@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "engine/core/Area2D.h"
 #include "engine/core/SceneTree.h"
 #include "statechart/StateChart.h"
 
@@ -59,12 +60,34 @@ void BattleCharacter::Back(float seconds) {
     AnimeScaleUpdate();
 }
 
+void BattleCharacter::EnterTree() {
+    CampLayerRefresh();
+}
+
 void BattleCharacter::Ready() {
     BaseReady();
     SideReady();
     KindReady();
     if (chart_)
         chart_->Start();
+}
+
+void BattleCharacter::CampLayerRefresh() {
+    ForEachChild([this](engine::Node* child) { CampLayerSet(*child); });
+}
+
+void BattleCharacter::ChildAdded(engine::Node& child) {
+    CampLayerSet(child);
+}
+
+void BattleCharacter::CampLayerSet(engine::Node& child) const {
+    constexpr std::uint32_t kCampLayers = CampLayer(CAMP::PLANT) | CampLayer(CAMP::ZOMBIE);
+    auto* area = dynamic_cast<engine::Area2D*>(&child);
+    if (!area || (area->GetCollisionLayer() & kCharacterLayer) == 0)
+        return;
+    const std::uint32_t layer = (area->GetCollisionLayer() & ~kCampLayers) | CampLayer(camp);
+    if (layer != area->GetCollisionLayer())
+        area->SetCollisionLayer(layer);
 }
 
 void BattleCharacter::Process(double delta) {

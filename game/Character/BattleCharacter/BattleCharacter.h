@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -38,6 +39,14 @@ public:
     // battle treats it as DEFAULT.
     enum class PROCESS { DEFAULT, INVINCIBLE, INVINCIBLE_BULLET };
 
+    // A character's own areas are on kCharacterLayer and on its camp's layer, so that a search
+    // for enemies passes over the characters of its own camp.
+    static constexpr std::uint32_t kCharacterLayer = 1u;
+    static constexpr std::uint32_t CampLayer(CAMP camp) {
+        return camp == CAMP::PLANT ? 1u << 4 : 1u << 5;
+    }
+    static constexpr CAMP Enemy(CAMP camp) { return camp == CAMP::PLANT ? CAMP::ZOMBIE : CAMP::PLANT; }
+
     static constexpr double kBrightTime = 0.1;
     static constexpr float kBackFactor = 0.5f;
 
@@ -67,6 +76,8 @@ public:
     // do nothing.
     void Destroy();
     bool IsDestroyed() const { return destroyed_; }
+    // Puts the character's own areas on its camp's layer; called where the camp can change.
+    void CampLayerRefresh();
     // A short pale flash of `spriteGroup` at a bite.
     void Bright();
     // Freezes the character's time (animeScale 0) for that many game seconds.
@@ -93,8 +104,11 @@ protected:
     virtual void SideStopFinished() {}
 
 private:
+    void EnterTree() override;
+    void ChildAdded(engine::Node& child) override;
     void Ready() final;
     void Process(double delta) final;
+    void CampLayerSet(engine::Node& child) const;
     void BaseReady();
     void BaseStep(double delta);
     void EffectTimersStep(double delta);

@@ -16,7 +16,8 @@ void BattleZombie::Charm() {
     if (charm)
         return;
     charm = true;
-    camp = camp == CAMP::PLANT ? CAMP::ZOMBIE : CAMP::PLANT;
+    camp = Enemy(camp);
+    CampLayerRefresh();
     const engine::Vector2 scale = spriteGroup->GetScale();
     spriteGroup->SetScale({-scale.x, scale.y});
 }

@@ -170,6 +170,20 @@ TEST_F(DpsEatComponentTest, OnlyEnemiesOfTheOwnersLaneAreInReach) {
     EXPECT_EQ(biter.eat->EatCharacterGet(), friendZombie) << "a charmed zombie is bitten itself";
 }
 
+TEST_F(DpsEatComponentTest, ACharmedBiterTurnsOnZombiesAndLeavesPlants) {
+    Biter biter = AddBiter(2);
+    TestPlant* plant = AddPlant("Plant", 560.0f, {4, 2}, 100.0f);
+    TestZombie* other = Add<TestZombie>({565.0f, 300.0f}, "Other");
+    other->gridPos = {4, 2};
+    AddArea(other, {40, 80}, {0, -40});
+    EXPECT_EQ(biter.eat->EatCharacterGet(), plant);
+
+    biter.zombie->Charm();
+    EXPECT_EQ(biter.eat->EatCharacterGet(), other);
+    other->Charm();
+    EXPECT_FALSE(biter.eat->CheckEat(biter.mouth)) << "both on the plants' side now";
+}
+
 TEST_F(DpsEatComponentTest, AVictimNamedByTheCellIsBittenThoughTheMouthTouchesAnother) {
     Biter biter = AddBiter(2);
     TestPlant* plant = AddPlant("Plant", 560.0f, {4, 2}, 100.0f);

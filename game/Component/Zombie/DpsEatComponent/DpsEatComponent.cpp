@@ -121,7 +121,12 @@ void DpsEatComponent::Eat(BattleCharacter& victim, float amount) {
     EatOver.Emit();
 }
 
+// Only enemies can be bitten, so the search looks on the enemy camp's layer alone, then keeps
+// what the area's own mask takes.
 void DpsEatComponent::Overlapping(const engine::Area2D& area) {
-    overlaps_.clear();
-    area.GetOverlappingAreas(overlaps_);
+    const std::uint32_t enemies = BattleCharacter::CampLayer(BattleCharacter::Enemy(GetOwnerCharacter()->camp));
+    area.GetOverlappingAreas(overlaps_, enemies);
+    std::erase_if(overlaps_, [&area](const engine::Area2D* touched) {
+        return (area.GetCollisionMask() & touched->GetCollisionLayer()) == 0;
+    });
 }
