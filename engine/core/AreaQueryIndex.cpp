@@ -101,22 +101,24 @@ void AreaQueryIndex::Place(Area2D& area) {
     entry.bounds = bounds;
     entry.cells = cells;
     const Record record = RecordOf(area);
+    if (stays) {
+        for (std::size_t i = 0; i < entry.slots.size(); ++i)
+            (*entry.lists[i])[entry.slots[i]] = record;
+        return;
+    }
     if (large) {
         entry.slots.resize(1);
-        if (stays)
-            large_[entry.slots[0]] = record;
-        else
-            Insert(large_, record, entry.slots[0]);
+        entry.lists.assign(1, &large_);
+        Insert(large_, record, entry.slots[0]);
         return;
     }
     entry.slots.resize(static_cast<std::size_t>(cells.Count()));
+    entry.lists.resize(entry.slots.size());
     for (int y = cells.y0; y <= cells.y1; ++y) {
         for (int x = cells.x0; x <= cells.x1; ++x) {
-            std::uint32_t& slot = entry.slots[CellOrdinal(cells, x, y)];
-            if (stays)
-                Cell(x, y)[slot] = record;
-            else
-                Insert(Cell(x, y), record, slot);
+            const std::size_t i = CellOrdinal(cells, x, y);
+            entry.lists[i] = &Cell(x, y);
+            Insert(*entry.lists[i], record, entry.slots[i]);
         }
     }
 }
@@ -131,8 +133,10 @@ void AreaQueryIndex::Unplace(Area2D& area) {
         return;
     }
     for (int y = entry.cells.y0; y <= entry.cells.y1; ++y) {
-        for (int x = entry.cells.x0; x <= entry.cells.x1; ++x)
-            Erase(Cell(x, y), entry.slots[CellOrdinal(entry.cells, x, y)], x, y);
+        for (int x = entry.cells.x0; x <= entry.cells.x1; ++x) {
+            const std::size_t i = CellOrdinal(entry.cells, x, y);
+            Erase(*entry.lists[i], entry.slots[i], x, y);
+        }
     }
 }
 

@@ -21,13 +21,30 @@ class Area2D;
 // before every query.
 class AreaQueryIndex {
 public:
+    // An area as a cell holds it: what a query needs to pass it over without reading it.
+    struct Record {
+        Rect2 bounds;
+        // The area's first cell: a pair is looked at in the first cell both cover.
+        int firstCellX, firstCellY;
+        // The layer, 0 while the area is not monitorable.
+        std::uint32_t layer;
+        // Most areas have one shape, kept here; the others are read from the area.
+        bool single;
+        PlacedShape shape;
+        std::uint64_t seq;
+        Area2D* area;
+    };
+    using Records = std::vector<Record>;
+
     // What the index keeps on each area: where its shapes stood when it was last placed.
     struct Entry {
         std::vector<PlacedShape> shapes;
         Rect2 bounds;
         grid_cells::CellRange cells{0, 0, -1, -1};
-        // The area's place in each cell it covers (row by row), or in the large list.
+        // The area's place in each cell it covers (row by row), or in the large list, and
+        // those lists (the cells' map never moves them).
         std::vector<std::uint32_t> slots;
+        std::vector<Records*> lists;
         bool inGrid = false;
         bool large = false;
         std::uint32_t dirtySlot = kClean;
@@ -49,20 +66,6 @@ public:
     bool Overlaps(const Area2D& detector, const Area2D& other);
 
 private:
-    // An area as a cell holds it: what a query needs to pass it over without reading it.
-    struct Record {
-        Rect2 bounds;
-        // The area's first cell: a pair is looked at in the first cell both cover.
-        int firstCellX, firstCellY;
-        // The layer, 0 while the area is not monitorable.
-        std::uint32_t layer;
-        // Most areas have one shape, kept here; the others are read from the area.
-        bool single;
-        PlacedShape shape;
-        std::uint64_t seq;
-        Area2D* area;
-    };
-    using Records = std::vector<Record>;
 
     void Place(Area2D& area);
     void Unplace(Area2D& area);

@@ -174,15 +174,17 @@ void PhysicsWorld::BuildProxies() {
     groupsOverflowed_ = false;
     queryIndex_.Refresh();
     // An area nobody listens to is only looked for, never looks.
-    const auto maskOf = [](const Area2D& area) {
-        return area.monitoring_ && area.HasListeners() ? area.mask_ : 0u;
-    };
+    masks_.resize(slots_.size());
     std::uint32_t looked = 0;
-    for (const Slot& slot : slots_)
-        looked |= maskOf(*slot.area);
-    for (const Slot& slot : slots_) {
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const Area2D& area = *slots_[i].area;
+        masks_[i] = area.monitoring_ && area.HasListeners() ? area.mask_ : 0u;
+        looked |= masks_[i];
+    }
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        const Slot& slot = slots_[i];
         const Area2D& area = *slot.area;
-        const std::uint32_t mask = maskOf(area);
+        const std::uint32_t mask = masks_[i];
         const std::uint32_t layer = area.monitorable_ ? area.layer_ & looked : 0u;
         const AreaQueryIndex::Entry& placed = area.queryEntry_;
         if ((mask == 0 && layer == 0) || !placed.inGrid)

@@ -131,6 +131,8 @@ private:
     std::size_t holes_ = 0;
     std::uint64_t nextSeq_ = 1;
 
+    // Each slot's mask this step, 0 where its area does not look.
+    std::vector<std::uint32_t> masks_;
     std::vector<Proxy> proxies_;
     std::vector<PlacedShape> shapes_;
     std::vector<std::uint32_t> largeProxies_;

@@ -81,6 +81,7 @@ public:
         if (emitting_ == 0) slots_.clear();
     }
     bool HasConnections() const {
+        if (slots_.empty()) return false;
         return std::any_of(slots_.begin(), slots_.end(), [](const auto& slot) {
             const auto& s = *slot->state;
             return s.connected && (!s.hasReceiver || s.receiver.IsValid());
