@@ -31,8 +31,17 @@ void AreaQueryIndex::Moved(Area2D& area) {
     Entry& entry = area.queryEntry_;
     if (entry.dirtySlot != kClean)
         return;
-    entry.dirtySlot = static_cast<std::uint32_t>(dirty_.size());
-    dirty_.push_back(&area);
+    entry.dirtyLayer = area.monitorable_ ? area.layer_ : 0u;
+    std::vector<Area2D*>& list = DirtyList(entry.dirtyLayer);
+    entry.dirtySlot = static_cast<std::uint32_t>(list.size());
+    list.push_back(&area);
+}
+
+void AreaQueryIndex::LayerChanged(Area2D& area) {
+    // Its records would answer for the old layer until it is placed again.
+    Unplace(area);
+    ForgetDirty(area);
+    Moved(area);
 }
 
 void AreaQueryIndex::Remove(Area2D& area) {
@@ -40,31 +49,54 @@ void AreaQueryIndex::Remove(Area2D& area) {
     Unplace(area);
 }
 
+std::vector<Area2D*>& AreaQueryIndex::DirtyList(std::uint32_t layer) {
+    for (DirtyAreas& dirty : dirty_) {
+        if (dirty.layer == layer)
+            return dirty.areas;
+    }
+    dirty_.push_back({layer, {}});
+    return dirty_.back().areas;
+}
+
 void AreaQueryIndex::ForgetDirty(Area2D& area) {
     Entry& entry = area.queryEntry_;
     if (entry.dirtySlot == kClean)
         return;
-    Area2D* last = dirty_.back();
-    dirty_[entry.dirtySlot] = last;
+    std::vector<Area2D*>& list = DirtyList(entry.dirtyLayer);
+    Area2D* last = list.back();
+    list[entry.dirtySlot] = last;
     last->queryEntry_.dirtySlot = entry.dirtySlot;
-    dirty_.pop_back();
+    list.pop_back();
     entry.dirtySlot = kClean;
 }
 
-void AreaQueryIndex::Refresh() {
-    std::size_t kept = 0;
-    for (Area2D* area : dirty_) {
-        Place(*area);
-        // Placing cached the transform, so the area will tell when it moves; if it could not
-        // be cached, it never will.
-        if (area->IsGlobalTransformKept()) {
-            area->queryEntry_.dirtySlot = kClean;
-        } else {
-            area->queryEntry_.dirtySlot = static_cast<std::uint32_t>(kept);
-            dirty_[kept++] = area;
+void AreaQueryIndex::Refresh(std::uint32_t mask) {
+    for (DirtyAreas& dirty : dirty_) {
+        if ((dirty.layer & mask) == 0)
+            continue;
+        std::size_t kept = 0;
+        for (Area2D* area : dirty.areas) {
+            Place(*area);
+            // Placing cached the transform, so the area will tell when it moves; if it could
+            // not be cached, it never will.
+            if (area->IsGlobalTransformKept()) {
+                area->queryEntry_.dirtySlot = kClean;
+            } else {
+                area->queryEntry_.dirtySlot = static_cast<std::uint32_t>(kept);
+                dirty.areas[kept++] = area;
+            }
         }
+        dirty.areas.resize(kept);
     }
-    dirty_.resize(kept);
+}
+
+void AreaQueryIndex::Update(Area2D& area) {
+    if (area.queryEntry_.dirtySlot == kClean)
+        return;
+    ForgetDirty(area);
+    Place(area);
+    if (!area.IsGlobalTransformKept())
+        Moved(area);
 }
 
 AreaQueryIndex::Record AreaQueryIndex::RecordOf(Area2D& area) {
@@ -158,11 +190,12 @@ AreaQueryIndex::Records& AreaQueryIndex::Cell(int x, int y) {
     return cells_[CellKey(x, y)];
 }
 
-void AreaQueryIndex::Query(const Area2D& detector, std::uint32_t mask, std::vector<Area2D*>& out) {
+void AreaQueryIndex::Query(Area2D& detector, std::uint32_t mask, std::vector<Area2D*>& out) {
     out.clear();
     if (!detector.monitoring_ || mask == 0)
         return;
-    Refresh();
+    Refresh(mask);
+    Update(detector);
     const Entry& entry = detector.queryEntry_;
     if (!entry.inGrid)
         return;
@@ -200,8 +233,9 @@ void AreaQueryIndex::ConsiderCell(const Records& cell, int x, int y, const Area2
     }
 }
 
-bool AreaQueryIndex::Overlaps(const Area2D& detector, const Area2D& other) {
-    Refresh();
+bool AreaQueryIndex::Overlaps(Area2D& detector, Area2D& other) {
+    Update(detector);
+    Update(other);
     const Entry& a = detector.queryEntry_;
     const Entry& b = other.queryEntry_;
     return a.inGrid && b.inGrid && a.bounds.Intersects(b.bounds) &&

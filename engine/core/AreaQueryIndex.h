@@ -48,6 +48,8 @@ public:
         bool inGrid = false;
         bool large = false;
         std::uint32_t dirtySlot = kClean;
+        // The layer it had when it moved: which dirty list holds it.
+        std::uint32_t dirtyLayer = 0;
     };
     static constexpr std::uint32_t kClean = ~0u;
 
@@ -56,14 +58,20 @@ public:
     AreaQueryIndex& operator=(const AreaQueryIndex&) = delete;
 
     void Moved(Area2D& area);
+    // Takes in a new layer or monitorable flag.
+    void LayerChanged(Area2D& area);
     void Remove(Area2D& area);
-    // Places the areas that moved: afterwards every registered area's entry holds its shapes
-    // as they stand now, and an area that is not in the grid has nothing to overlap with.
-    void Refresh();
+    // Places the areas that moved and whose layer shares a bit with `mask`, so that every
+    // candidate of a search for `mask` stands where it is now. The others wait until a
+    // search wants them or they are asked for themselves.
+    void Refresh(std::uint32_t mask);
+    // Places `area` if it moved: afterwards its entry holds its shapes as they stand now, and
+    // if it is not in the grid it has nothing to overlap with.
+    void Update(Area2D& area);
     // The registered areas the registered `detector` detects and overlaps now, in
     // registration order, as if its mask were `mask`; `out` is replaced.
-    void Query(const Area2D& detector, std::uint32_t mask, std::vector<Area2D*>& out);
-    bool Overlaps(const Area2D& detector, const Area2D& other);
+    void Query(Area2D& detector, std::uint32_t mask, std::vector<Area2D*>& out);
+    bool Overlaps(Area2D& detector, Area2D& other);
 
 private:
 
@@ -80,7 +88,14 @@ private:
 
     std::unordered_map<std::uint64_t, Records> cells_;
     Records large_;
-    std::vector<Area2D*> dirty_;
+    // Areas that moved, by layer (0 while not monitorable): there are few layers, and a search
+    // places only those it can meet.
+    struct DirtyAreas {
+        std::uint32_t layer;
+        std::vector<Area2D*> areas;
+    };
+    std::vector<Area2D*>& DirtyList(std::uint32_t layer);
+    std::vector<DirtyAreas> dirty_;
     // A query's finds with their registration numbers, to sort without reading the areas.
     std::vector<std::pair<std::uint64_t, Area2D*>> found_;
 };

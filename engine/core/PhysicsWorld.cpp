@@ -34,7 +34,7 @@ void PhysicsWorld::AreaMoved(Area2D& area) {
 void PhysicsWorld::UpdateLayer(Area2D& area) {
     if (Slot* slot = FindSlot(area.physicsSeq_)) {
         slot->layer = area.monitorable_ ? area.layer_ : 0u;
-        queryIndex_.Moved(area);
+        queryIndex_.LayerChanged(area);
     }
 }
 
@@ -172,7 +172,6 @@ void PhysicsWorld::BuildProxies() {
     largeProxies_.clear();
     groups_.clear();
     groupsOverflowed_ = false;
-    queryIndex_.Refresh();
     // An area nobody listens to is only looked for, never looks.
     masks_.resize(slots_.size());
     std::uint32_t looked = 0;
@@ -186,8 +185,11 @@ void PhysicsWorld::BuildProxies() {
         const Area2D& area = *slot.area;
         const std::uint32_t mask = masks_[i];
         const std::uint32_t layer = area.monitorable_ ? area.layer_ & looked : 0u;
+        if (mask == 0 && layer == 0)
+            continue;
+        queryIndex_.Update(*slot.area);
         const AreaQueryIndex::Entry& placed = area.queryEntry_;
-        if ((mask == 0 && layer == 0) || !placed.inGrid)
+        if (!placed.inGrid)
             continue;
         const auto begin = static_cast<std::uint32_t>(shapes_.size());
         shapes_.insert(shapes_.end(), placed.shapes.begin(), placed.shapes.end());
@@ -438,16 +440,18 @@ void PhysicsWorld::EmitEvents() {
     emitCursor_ = 0;
 }
 
+// Asking places the areas in the query index, a cache of where their shapes stand: that is
+// all that changes, so the areas themselves are asked as const.
 void PhysicsWorld::QueryOverlapping(const Area2D& detector, std::uint32_t mask,
                                     std::vector<Area2D*>& out) {
     out.clear();
     if (detector.physicsSeq_ != 0)
-        queryIndex_.Query(detector, mask, out);
+        queryIndex_.Query(const_cast<Area2D&>(detector), mask, out);
 }
 
 bool PhysicsWorld::TestOverlap(const Area2D& detector, const Area2D& other) {
     return detector.physicsSeq_ != 0 && other.physicsSeq_ != 0 && detector.CanDetect(other) &&
-           queryIndex_.Overlaps(detector, other);
+           queryIndex_.Overlaps(const_cast<Area2D&>(detector), const_cast<Area2D&>(other));
 }
 
 }  // namespace engine

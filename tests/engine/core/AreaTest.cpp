@@ -695,9 +695,9 @@ TEST_F(AreaTest, ManyKindsOfLayersAndMasksMatchABruteForceReference) {
 }
 
 // Moves the movers one by one, in three ways (directly, through a parent, under a control whose
-// transforms are never cached), resizes some shapes now and then, and after every single move
-// asks one area for its overlaps, against a brute-force reference of the positions as they
-// stand at that moment.
+// transforms are never cached), resizes some shapes and changes some layers now and then, and
+// after every single move asks one area for its overlaps, against a brute-force reference of
+// the positions as they stand at that moment.
 TEST_F(AreaTest, FreshQueriesBetweenSingleMovesMatchABruteForceReference) {
     std::vector<Mover> movers = MakeMovers();
     Node* uncachedParent = scene->AddChild(std::make_unique<Control>("Uncached"));
@@ -748,6 +748,14 @@ TEST_F(AreaTest, FreshQueriesBetweenSingleMovesMatchABruteForceReference) {
                     continue;
                 movers[i].shape.size = movers[i].shape.size * 1.5f;
                 static_cast<RectangleShape*>(areas[i]->GetShape(0))->SetSize(movers[i].shape.size);
+            }
+        }
+        if (frame % 30 == 15) {
+            for (std::size_t i = 2; i < movers.size(); i += 5) {
+                movers[i].layer = movers[i].layer == 4u ? 1u : movers[i].layer << 1;
+                movers[i].monitorable = !movers[i].monitorable;
+                areas[i]->SetCollisionLayer(movers[i].layer);
+                areas[i]->SetMonitorable(movers[i].monitorable);
             }
         }
         for (std::size_t i = 0; i < movers.size(); ++i) {
