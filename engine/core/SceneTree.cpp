@@ -93,7 +93,9 @@ void SceneTree::RunTimers(double delta) {
     const std::size_t count = timers_.size();
     bool anyFired = false;
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<SceneTreeTimer> timer = timers_[i];
+        // The list keeps the timer alive: handlers can only add timers, which may move the
+        // list's pointers but not the timers.
+        SceneTreeTimer* timer = timers_[i].get();
         anyFired |= timer->Step(delta);
     }
     if (anyFired) std::erase_if(timers_, [](const auto& t) { return t->HasFired(); });
