@@ -23,7 +23,7 @@ void PhysicsWorld::Add(Area2D* area) {
     if (!area || area->physicsSeq_ != 0)
         return;
     area->physicsSeq_ = nextSeq_++;
-    slots_.push_back({area, area->physicsSeq_, area->monitorable_ ? area->layer_ : 0u});
+    slots_.push_back({area, area->physicsSeq_});
     queryIndex_.Moved(*area);
 }
 
@@ -32,10 +32,8 @@ void PhysicsWorld::AreaMoved(Area2D& area) {
 }
 
 void PhysicsWorld::UpdateLayer(Area2D& area) {
-    if (Slot* slot = FindSlot(area.physicsSeq_)) {
-        slot->layer = area.monitorable_ ? area.layer_ : 0u;
+    if (area.physicsSeq_ != 0)
         queryIndex_.LayerChanged(area);
-    }
 }
 
 void PhysicsWorld::Remove(Area2D* area) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/AreaQueryIndex.h"
-#include "engine/core/GridCells.h"
 #include "engine/core/PlacedShape.h"
 #include "engine/core/Rect2.h"
 
@@ -35,8 +34,6 @@ class Area2D;
 // the leaving area itself is told nothing.
 class PhysicsWorld {
 public:
-    static constexpr float kCellSize = grid_cells::kCellSize;
-
     PhysicsWorld() = default;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -59,9 +56,6 @@ private:
     struct Slot {
         Area2D* area;
         std::uint64_t seq;
-        // The area's layer, 0 while it is not monitorable: queries skip most slots on it
-        // without reading the area.
-        std::uint32_t layer;
     };
     struct Contact {
         std::uint64_t detectorSeq;
