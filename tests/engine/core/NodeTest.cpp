@@ -112,7 +112,12 @@ TEST_F(NodeTreeTest, NodesBelowPlainNodesStillProcessAfterThePlainOnesAreSkipped
 TEST_F(NodeTreeTest, RemovingManyChildrenKeepsIndexesLookupsAndOrder) {
     BuildScene();
     std::vector<LoggingNode*> kids;
-    for (int i = 0; i < 12; ++i) kids.push_back(Make(d, "K" + std::to_string(i)));
+    for (int i = 0; i < 12; ++i) {
+        // Built by insert: GCC 12 warns wrongly on "K" + to_string in Release.
+        std::string name = std::to_string(i);
+        name.insert(name.begin(), 'K');
+        kids.push_back(Make(d, name));
+    }
     std::vector<std::unique_ptr<Node>> parked;
     for (int i : {0, 3, 4, 7, 11}) parked.push_back(d->RemoveChild(kids[i]));
     kids[5]->onProcess = [&] { parked.push_back(d->RemoveChild(kids[9])); };
