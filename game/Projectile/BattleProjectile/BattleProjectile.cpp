@@ -47,7 +47,7 @@ BattleProjectile::BattleProjectile(std::string name) : engine::Node2D(std::move(
     aoeShape_ = aoeArea->CreateShape<engine::RectangleShape>(kHitSize);
     for (engine::Area2D* area : {hitArea, aoeArea}) {
         area->SetCollisionLayer(kCollisionLayer);
-        area->SetCollisionMask(kCharacterLayer);
+        area->SetCollisionMask(BattleCharacter::kCharacterLayer);
     }
     // The area splash is asked for its overlaps only at a strike, so the physics step need
     // not track it; converters still see it.

@@ -55,7 +55,6 @@ public:
     // Projectile areas sit on a layer of their own and look only for characters' areas, so
     // shots never test one another.
     static constexpr std::uint32_t kCollisionLayer = 1u << 1;
-    static constexpr std::uint32_t kCharacterLayer = 1u;
 
     explicit BattleProjectile(std::string name = "BattleProjectile");
 

@@ -7,12 +7,6 @@
 #include "game/GameServices/GameServices.h"
 #include "skeleton/BoneFollower.h"
 
-namespace {
-
-constexpr std::uint32_t kCharacterLayer = 1u;
-
-}  // namespace
-
 skeleton::SkeletonSprite* PlantSceneBuilder::Dress(BattlePlantKind& plant,
                                                    std::string_view configPath) {
     auto config = GameServices::Get().Resources().Load<PlantKindConfig>(configPath);
@@ -88,7 +82,7 @@ FireConponent* PlantSceneBuilder::FireAdd(BattlePlantKind& plant, std::string na
     fire->checkGround = config.checkGround;
     auto* reach = fire->CreateChild<engine::Area2D>("CheckArea");
     reach->SetCollisionLayer(0u);
-    reach->SetCollisionMask(kCharacterLayer);
+    reach->SetCollisionMask(BattleCharacter::kCharacterLayer);
     // Along the lane ahead of the plant, and behind it too for a kind that shoots both ways.
     const float length = config.reachBehind ? 2.0f * kReachLength : kReachLength;
     const float centre = config.reachBehind ? 0.0f : 0.5f * kReachLength;
@@ -100,7 +94,7 @@ FireConponent* PlantSceneBuilder::FireAdd(BattlePlantKind& plant, std::string na
 
 void PlantSceneBuilder::BodyAreaAdd(BattlePlantKind& plant) {
     auto* body = plant.CreateChild<engine::Area2D>("BodyArea");
-    body->SetCollisionLayer(kCharacterLayer);
+    body->SetCollisionLayer(BattleCharacter::kCharacterLayer);
     body->CreateShape<engine::RectangleShape>(engine::Vector2{kBodyWidth, kBodyHeight},
                                               engine::Vector2{0.0f, -0.5f * kBodyHeight});
 }
