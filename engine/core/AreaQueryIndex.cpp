@@ -9,9 +9,8 @@ namespace engine {
 
 namespace {
 
-std::uint64_t CellKey(int x, int y) {
-    return (std::uint64_t{static_cast<std::uint32_t>(x)} << 32) | static_cast<std::uint32_t>(y);
-}
+using grid_cells::CellKey;
+
 int CellX(std::uint64_t key) {
     return static_cast<int>(static_cast<std::uint32_t>(key >> 32));
 }

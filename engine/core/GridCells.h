@@ -14,6 +14,10 @@ inline constexpr float kCellSize = 128.0f;
 inline constexpr std::int64_t kMaxCellsPerArea = 64;
 
 int CellIndex(float coordinate);
+// A cell's two indexes in one number, for hashing.
+inline std::uint64_t CellKey(int x, int y) {
+    return (std::uint64_t{static_cast<std::uint32_t>(x)} << 32) | static_cast<std::uint32_t>(y);
+}
 
 struct CellRange {
     int x0, y0, x1, y1;

@@ -254,8 +254,7 @@ void PhysicsWorld::FillGrid() {
         ++bucketBits_;
     const std::size_t bucketCount = std::size_t{1} << bucketBits_;
     const auto bucketOf = [bits = bucketBits_](const CellEntry& e) {
-        const std::uint64_t key = (std::uint64_t{static_cast<std::uint32_t>(e.cellX)} << 32) |
-                                  static_cast<std::uint32_t>(e.cellY);
+        const std::uint64_t key = grid_cells::CellKey(e.cellX, e.cellY);
         return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> (64 - bits));
     };
     bucketStart_.assign(bucketCount + 1, 0);

@@ -80,20 +80,9 @@ public:
         for (auto& slot : slots_) slot->state->connected = false;
         if (emitting_ == 0) slots_.clear();
     }
-    bool HasConnections() const {
-        if (slots_.empty()) return false;
-        return std::any_of(slots_.begin(), slots_.end(), [](const auto& slot) {
-            const auto& s = *slot->state;
-            return s.connected && (!s.hasReceiver || s.receiver.IsValid());
-        });
-    }
+    bool HasConnections() const { return std::any_of(slots_.begin(), slots_.end(), IsLive); }
     std::size_t ConnectionCount() const {
-        std::size_t n = 0;
-        for (const auto& slot : slots_) {
-            const auto& s = *slot->state;
-            if (s.connected && (!s.hasReceiver || s.receiver.IsValid())) ++n;
-        }
-        return n;
+        return static_cast<std::size_t>(std::count_if(slots_.begin(), slots_.end(), IsLive));
     }
 
 private:
@@ -112,10 +101,13 @@ private:
         slots_.push_back(std::make_shared<Slot>(Slot{std::move(handler), state}));
         return Connection(state);
     }
+    // Connected, and its receiver (if it has one) not freed.
+    static bool IsLive(const std::shared_ptr<Slot>& slot) {
+        const SignalSlotState& s = *slot->state;
+        return s.connected && (!s.hasReceiver || s.receiver.IsValid());
+    }
     void Compact() {
-        std::erase_if(slots_, [](const std::shared_ptr<Slot>& s) {
-            return !s->state->connected || (s->state->hasReceiver && !s->state->receiver.IsValid());
-        });
+        std::erase_if(slots_, [](const std::shared_ptr<Slot>& s) { return !IsLive(s); });
     }
 
     std::vector<std::shared_ptr<Slot>> slots_;
