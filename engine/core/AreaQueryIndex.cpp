@@ -122,34 +122,38 @@ void AreaQueryIndex::Place(Area2D& area) {
     }
     const grid_cells::CellRange cells = grid_cells::CellsOf(bounds);
     const bool large = cells.Count() > grid_cells::kMaxCellsPerArea;
+    const std::uint32_t layer = area.monitorable_ ? area.layer_ : 0u;
     // Most moves stay inside the cells the area already covers: only the records change.
-    const bool stays = entry.inGrid && large == entry.large && (large || cells == entry.cells);
+    const bool stays = entry.inGrid && large == entry.large && layer == entry.layer &&
+                       (large || cells == entry.cells);
     if (!stays) {
         Unplace(area);
         entry.inGrid = true;
         entry.large = large;
+        entry.layer = layer;
     }
     entry.bounds = bounds;
     entry.cells = cells;
     const Record record = RecordOf(area);
     if (stays) {
-        for (std::size_t i = 0; i < entry.slots.size(); ++i)
-            (*entry.lists[i])[entry.slots[i]] = record;
+        for (std::size_t i = 0; i < entry.spotCount; ++i) {
+            const Spot& spot = entry.SpotAt(i);
+            (*spot.list)[spot.slot] = record;
+        }
         return;
     }
     if (large) {
-        entry.slots.resize(1);
-        entry.lists.assign(1, &large_);
-        Insert(large_, record, entry.slots[0]);
+        entry.SetSpotCount(1);
+        entry.SpotAt(0).list = &large_;
+        Insert(large_, record, entry.SpotAt(0).slot);
         return;
     }
-    entry.slots.resize(static_cast<std::size_t>(cells.Count()));
-    entry.lists.resize(entry.slots.size());
+    entry.SetSpotCount(static_cast<std::size_t>(cells.Count()));
     for (int y = cells.y0; y <= cells.y1; ++y) {
         for (int x = cells.x0; x <= cells.x1; ++x) {
-            const std::size_t i = CellOrdinal(cells, x, y);
-            entry.lists[i] = &Cell(x, y);
-            Insert(*entry.lists[i], record, entry.slots[i]);
+            Spot& spot = entry.SpotAt(CellOrdinal(cells, x, y));
+            spot.list = &List(x, y, layer);
+            Insert(*spot.list, record, spot.slot);
         }
     }
 }
@@ -160,13 +164,13 @@ void AreaQueryIndex::Unplace(Area2D& area) {
         return;
     entry.inGrid = false;
     if (entry.large) {
-        Erase(large_, entry.slots[0], 0, 0);
+        Erase(large_, entry.SpotAt(0).slot, 0, 0);
         return;
     }
     for (int y = entry.cells.y0; y <= entry.cells.y1; ++y) {
         for (int x = entry.cells.x0; x <= entry.cells.x1; ++x) {
-            const std::size_t i = CellOrdinal(entry.cells, x, y);
-            Erase(*entry.lists[i], entry.slots[i], x, y);
+            const Spot& spot = entry.SpotAt(CellOrdinal(entry.cells, x, y));
+            Erase(*spot.list, spot.slot, x, y);
         }
     }
 }
@@ -182,11 +186,18 @@ void AreaQueryIndex::Erase(Records& list, std::uint32_t slot, int x, int y) {
     if (slot == list.size())
         return;
     Entry& moved = list[slot].area->queryEntry_;
-    moved.slots[moved.large ? 0 : CellOrdinal(moved.cells, x, y)] = slot;
+    moved.SpotAt(moved.large ? 0 : CellOrdinal(moved.cells, x, y)).slot = slot;
 }
 
-AreaQueryIndex::Records& AreaQueryIndex::Cell(int x, int y) {
-    return cells_[CellKey(x, y)];
+std::size_t AreaQueryIndex::ListKeyHash::operator()(const ListKey& key) const {
+    return std::hash<std::uint64_t>{}((key.cell ^ key.layer) * 0x9E3779B97F4A7C15ull);
+}
+
+AreaQueryIndex::Records& AreaQueryIndex::List(int x, int y, std::uint32_t layer) {
+    const auto [it, made] = lists_.try_emplace({CellKey(x, y), layer});
+    if (made && std::find(layers_.begin(), layers_.end(), layer) == layers_.end())
+        layers_.push_back(layer);
+    return it->second;
 }
 
 void AreaQueryIndex::Query(Area2D& detector, std::uint32_t mask, std::vector<Area2D*>& out) {
@@ -201,9 +212,11 @@ void AreaQueryIndex::Query(Area2D& detector, std::uint32_t mask, std::vector<Are
     found_.clear();
     if (entry.large) {
         // Every cell is looked at: each area is taken in its own first cell.
-        for (const auto& [key, cell] : cells_) {
-            for (const Record& record : cell) {
-                if (record.firstCellX == CellX(key) && record.firstCellY == CellY(key))
+        for (const auto& [key, list] : lists_) {
+            if ((key.layer & mask) == 0)
+                continue;
+            for (const Record& record : list) {
+                if (record.firstCellX == CellX(key.cell) && record.firstCellY == CellY(key.cell))
                     Consider(record, detector, mask);
             }
         }
@@ -211,8 +224,12 @@ void AreaQueryIndex::Query(Area2D& detector, std::uint32_t mask, std::vector<Are
         const grid_cells::CellRange& cells = entry.cells;
         for (int y = cells.y0; y <= cells.y1; ++y) {
             for (int x = cells.x0; x <= cells.x1; ++x) {
-                if (const auto it = cells_.find(CellKey(x, y)); it != cells_.end())
-                    ConsiderCell(it->second, x, y, detector, mask);
+                for (const std::uint32_t layer : layers_) {
+                    if ((layer & mask) == 0)
+                        continue;
+                    if (const auto it = lists_.find({CellKey(x, y), layer}); it != lists_.end())
+                        ConsiderCell(it->second, x, y, detector, mask);
+                }
             }
         }
     }

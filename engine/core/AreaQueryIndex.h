@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -36,20 +38,35 @@ public:
     };
     using Records = std::vector<Record>;
 
+    // Where one of an area's records sits: which list, and where in it.
+    struct Spot {
+        Records* list;
+        std::uint32_t slot;
+    };
+
     // What the index keeps on each area: where its shapes stood when it was last placed.
     struct Entry {
         std::vector<PlacedShape> shapes;
         Rect2 bounds;
         grid_cells::CellRange cells{0, 0, -1, -1};
-        // The area's place in each cell it covers (row by row), or in the large list, and
-        // those lists (the cells' map never moves them).
-        std::vector<std::uint32_t> slots;
-        std::vector<Records*> lists;
+        // The layer its records were placed with.
+        std::uint32_t layer = 0;
         bool inGrid = false;
         bool large = false;
         std::uint32_t dirtySlot = kClean;
         // The layer it had when it moved: which dirty list holds it.
         std::uint32_t dirtyLayer = 0;
+        // Its record in each cell it covers (row by row), or in the large list. Most areas
+        // cover a few cells: those are kept here, so re-placing reads no other memory.
+        std::size_t spotCount = 0;
+        std::array<Spot, 4> nearSpots{};
+        std::vector<Spot> farSpots;
+
+        Spot& SpotAt(std::size_t i) { return i < nearSpots.size() ? nearSpots[i] : farSpots[i - nearSpots.size()]; }
+        void SetSpotCount(std::size_t count) {
+            spotCount = count;
+            farSpots.resize(count > nearSpots.size() ? count - nearSpots.size() : 0);
+        }
     };
     static constexpr std::uint32_t kClean = ~0u;
 
@@ -78,7 +95,8 @@ private:
     void Place(Area2D& area);
     void Unplace(Area2D& area);
     void ForgetDirty(Area2D& area);
-    Records& Cell(int x, int y);
+    // The records of one layer in one cell: a search reads only the layers it looks for.
+    Records& List(int x, int y, std::uint32_t layer);
     static Record RecordOf(Area2D& area);
     static void Insert(Records& list, const Record& record, std::uint32_t& slot);
     // Takes the record at `slot` out of a list; the last one moves into its place.
@@ -86,7 +104,18 @@ private:
     void ConsiderCell(const Records& cell, int x, int y, const Area2D& detector, std::uint32_t mask);
     void Consider(const Record& candidate, const Area2D& detector, std::uint32_t mask);
 
-    std::unordered_map<std::uint64_t, Records> cells_;
+    struct ListKey {
+        std::uint64_t cell;
+        std::uint32_t layer;
+        bool operator==(const ListKey&) const = default;
+    };
+    struct ListKeyHash {
+        std::size_t operator()(const ListKey& key) const;
+    };
+    // Node-based, so the lists an entry points at never move.
+    std::unordered_map<ListKey, Records, ListKeyHash> lists_;
+    // Every layer some list was made for.
+    std::vector<std::uint32_t> layers_;
     Records large_;
     // Areas that moved, by layer (0 while not monitorable): there are few layers, and a search
     // places only those it can meet.
