@@ -171,20 +171,23 @@ void PhysicsWorld::BuildProxies() {
     groups_.clear();
     groupsOverflowed_ = false;
     // An area nobody listens to is only looked for, never looks.
+    // Both are read off the areas in one pass, so the areas left out are not read again.
     masks_.resize(slots_.size());
+    layers_.resize(slots_.size());
     std::uint32_t looked = 0;
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const Area2D& area = *slots_[i].area;
         masks_[i] = area.monitoring_ && area.HasListeners() ? area.mask_ : 0u;
+        layers_[i] = area.monitorable_ ? area.layer_ : 0u;
         looked |= masks_[i];
     }
     for (std::size_t i = 0; i < slots_.size(); ++i) {
         const Slot& slot = slots_[i];
-        const Area2D& area = *slot.area;
         const std::uint32_t mask = masks_[i];
-        const std::uint32_t layer = area.monitorable_ ? area.layer_ & looked : 0u;
+        const std::uint32_t layer = layers_[i] & looked;
         if (mask == 0 && layer == 0)
             continue;
+        const Area2D& area = *slot.area;
         queryIndex_.Update(*slot.area);
         const AreaQueryIndex::Entry& placed = area.queryEntry_;
         if (!placed.inGrid)

@@ -127,6 +127,8 @@ private:
 
     // Each slot's mask this step, 0 where its area does not look.
     std::vector<std::uint32_t> masks_;
+    // Each slot's layer this step, 0 where its area is not monitorable.
+    std::vector<std::uint32_t> layers_;
     std::vector<Proxy> proxies_;
     std::vector<PlacedShape> shapes_;
     std::vector<std::uint32_t> largeProxies_;

@@ -66,9 +66,9 @@ public:
         const std::size_t count = slots_.size();
         for (std::size_t i = 0; i < count; ++i) {
             std::shared_ptr<Slot> slot = slots_[i];
-            if (!slot->state->connected) continue;
-            if (slot->state->hasReceiver && !slot->state->receiver.IsValid()) {
-                slot->state->connected = false;
+            if (!slot->state.connected) continue;
+            if (slot->state.hasReceiver && !slot->state.receiver.IsValid()) {
+                slot->state.connected = false;
                 continue;
             }
             slot->handler(args...);
@@ -77,7 +77,7 @@ public:
     }
 
     void DisconnectAll() {
-        for (auto& slot : slots_) slot->state->connected = false;
+        for (auto& slot : slots_) slot->state.connected = false;
         if (emitting_ == 0) slots_.clear();
     }
     bool HasConnections() const { return std::any_of(slots_.begin(), slots_.end(), IsLive); }
@@ -86,24 +86,26 @@ public:
     }
 
 private:
+    // The state lives in the slot, so that testing a connection reads one block; the
+    // Connection shares the slot's ownership through a pointer to its state.
     struct Slot {
         std::function<void(Args...)> handler;
-        std::shared_ptr<SignalSlotState> state;
+        SignalSlotState state;
     };
 
     Connection Add(std::function<void(Args...)> handler, Node* receiver) {
-        auto state = std::make_shared<SignalSlotState>();
+        auto slot = std::make_shared<Slot>(Slot{std::move(handler), {}});
         if (receiver) {
-            state->hasReceiver = true;
-            state->receiver = NodeRef<Node>(receiver);
+            slot->state.hasReceiver = true;
+            slot->state.receiver = NodeRef<Node>(receiver);
         }
         if (emitting_ == 0) Compact();
-        slots_.push_back(std::make_shared<Slot>(Slot{std::move(handler), state}));
-        return Connection(state);
+        slots_.push_back(slot);
+        return Connection(std::shared_ptr<SignalSlotState>(slot, &slot->state));
     }
     // Connected, and its receiver (if it has one) not freed.
     static bool IsLive(const std::shared_ptr<Slot>& slot) {
-        const SignalSlotState& s = *slot->state;
+        const SignalSlotState& s = slot->state;
         return s.connected && (!s.hasReceiver || s.receiver.IsValid());
     }
     void Compact() {
