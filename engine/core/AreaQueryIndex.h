@@ -45,21 +45,23 @@ public:
     };
 
     // What the index keeps on each area: where its shapes stood when it was last placed.
+    // What a move touches comes first, next to the area's layer flags: a move reads one
+    // cache line of the area.
     struct Entry {
-        std::vector<PlacedShape> shapes;
-        Rect2 bounds;
-        grid_cells::CellRange cells{0, 0, -1, -1};
+        std::uint32_t dirtySlot = kClean;
+        // The layer it had when it moved: which dirty list holds it.
+        std::uint32_t dirtyLayer = 0;
         // The layer its records were placed with.
         std::uint32_t layer = 0;
         bool inGrid = false;
         bool large = false;
-        std::uint32_t dirtySlot = kClean;
-        // The layer it had when it moved: which dirty list holds it.
-        std::uint32_t dirtyLayer = 0;
+        Rect2 bounds;
+        grid_cells::CellRange cells{0, 0, -1, -1};
         // Its record in each cell it covers (row by row), or in the large list. Most areas
         // cover a few cells: those are kept here, so re-placing reads no other memory.
         std::size_t spotCount = 0;
         std::array<Spot, 4> nearSpots{};
+        std::vector<PlacedShape> shapes;
         std::vector<Spot> farSpots;
 
         Spot& SpotAt(std::size_t i) { return i < nearSpots.size() ? nearSpots[i] : farSpots[i - nearSpots.size()]; }
