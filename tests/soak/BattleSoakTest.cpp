@@ -19,11 +19,12 @@
 #include "tests/app/TestFolder.h"
 
 // Whole battles of the real program, headless and seeded, over every level the game ships, each
-// played until it is won or lost. Under the sanitizers a battle passes when it ends before the
-// frame cap, exits with status 0, writes nothing on stderr (where sanitizer and leak reports
-// go) and ends with every pooled instance parked or still in use, none freed behind the pool's
-// back. LD_SOAK_BATTLES sets the number of battles (two by default); the levels take turns,
-// the seed is the battle's number and the difficulty changes after each turn of the levels.
+// played until it is won or lost with a few shooters planted by scripted clicks. Under the
+// sanitizers a battle passes when it ends before the frame cap, planted something, exits with
+// status 0, writes nothing on stderr (where sanitizer and leak reports go) and ends with every
+// pooled instance parked or still in use, none freed behind the pool's back. LD_SOAK_BATTLES
+// sets the number of battles (two by default); the levels take turns, the seed is the battle's
+// number and the difficulty changes after each turn of the levels.
 namespace soak {
 namespace {
 
@@ -142,15 +143,38 @@ std::string ReadText(const std::string& path) {
     return text.str();
 }
 
+// Once the opening is over, clicks each of the first cards of the bank and then a cell of the
+// 9 x 5 lawn both shipped levels share, the lanes turning with the seed: the battle is fought
+// with shooters, their shots going in and out of the pool.
+std::string PlantingScript(const Battle& battle) {
+    constexpr int kCards = 6;
+    constexpr int kFirstFrame = 620;
+    json steps = json::array();
+    const auto click = [&steps](int frame, int x, int y) {
+        steps.push_back({{"frame", frame}, {"mouse", {x, y}}});
+        steps.push_back({{"frame", frame + 1}, {"button", "left"}, {"down", true}});
+        steps.push_back({{"frame", frame + 2}, {"button", "left"}, {"down", false}});
+    };
+    for (int card = 0; card < kCards; ++card) {
+        const int frame = kFirstFrame + 10 * card;
+        const int lane = (battle.seed + card) % 5;
+        click(frame, 113 + 54 * card, 45);
+        click(frame + 4, 296 + 80 * (card % 3), 127 + 95 * lane);
+    }
+    return steps.dump();
+}
+
 Outcome Play(const Battle& battle, const app::TestFolder& folder) {
     const std::string name = "battle" + std::to_string(battle.seed);
     const std::string log = folder.Path(name + ".log");
+    const std::string input = folder.Write(name + ".input.json", PlantingScript(battle));
     const std::string errors = folder.Path(name + ".err");
     const std::string command =
         std::string(kProgram) + " --headless --until-end --frames " + std::to_string(kFrameCap) +
         " --data '" + kDataDir.string() + "' --user-dir '" + folder.Path(name) + "' --level '" +
         battle.level + "' --difficulty " + std::to_string(battle.difficulty) + " --seed " +
-        std::to_string(battle.seed) + " --log '" + log + "' > /dev/null 2> '" + errors + "'";
+        std::to_string(battle.seed) + " --input '" + input + "' --log '" + log + "' > /dev/null 2> '" +
+        errors + "'";
     const int raw = std::system(command.c_str());
     Outcome outcome;
     outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -187,13 +211,20 @@ const json* FindEvent(const Outcome& outcome, const char* name) {
     return nullptr;
 }
 
+int CountEvents(const Outcome& outcome, const char* name) {
+    int count = 0;
+    for (const json& event : outcome.events)
+        count += event.is_object() && event.value("event", "") == name;
+    return count;
+}
+
 const json* FindEnd(const Outcome& outcome) {
     const json* win = FindEvent(outcome, "win");
     return win ? win : FindEvent(outcome, "defeat");
 }
 
-void Report(const Battle& battle, const json* end, const json* pool) {
-    std::cout << Describe(battle) << ": ";
+void Report(const Battle& battle, int plants, const json* end, const json* pool) {
+    std::cout << Describe(battle) << ": " << plants << " planted, ";
     if (end)
         std::cout << (*end)["event"].get<std::string>() << " at frame " << (*end)["frame"];
     else
@@ -208,11 +239,13 @@ void Check(const Battle& battle, const Outcome& outcome) {
     SCOPED_TRACE(Describe(battle));
     const json* end = FindEnd(outcome);
     const json* pool = FindEvent(outcome, "pool");
-    Report(battle, end, pool);
+    const int plants = CountEvents(outcome, "plant");
+    Report(battle, plants, end, pool);
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.errors, "");
     EXPECT_TRUE(outcome.logReadable) << "a log line is no JSON object";
     EXPECT_NE(end, nullptr) << "neither won nor lost within the cap of " << kFrameCap << " frames";
+    EXPECT_GT(plants, 0) << "the scripted clicks planted nothing";
     ASSERT_NE(pool, nullptr) << "the run logged no pool counts";
     const auto count = [pool](const char* field) { return pool->value(field, std::uint64_t{0}); };
     EXPECT_EQ(count("alive"), count("parked") + count("out"))
