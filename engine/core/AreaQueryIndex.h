@@ -44,9 +44,9 @@ public:
         std::uint32_t slot;
     };
 
-    // What the index keeps on each area: where its shapes stood when it was last placed.
-    // What a move touches comes first, next to the area's layer flags: a move reads one
-    // cache line of the area.
+    // What the index keeps on each area: where its shapes stood when it was last placed. What
+    // a move touches comes first, next to the area's layer flags, so a move reads one cache
+    // line of the area.
     struct Entry {
         std::uint32_t dirtySlot = kClean;
         // The layer it had when it moved: which dirty list holds it.
@@ -64,7 +64,9 @@ public:
         std::vector<PlacedShape> shapes;
         std::vector<Spot> farSpots;
 
-        Spot& SpotAt(std::size_t i) { return i < nearSpots.size() ? nearSpots[i] : farSpots[i - nearSpots.size()]; }
+        Spot& SpotAt(std::size_t i) {
+            return i < nearSpots.size() ? nearSpots[i] : farSpots[i - nearSpots.size()];
+        }
         void SetSpotCount(std::size_t count) {
             spotCount = count;
             farSpots.resize(count > nearSpots.size() ? count - nearSpots.size() : 0);

@@ -170,8 +170,8 @@ void PhysicsWorld::BuildProxies() {
     largeProxies_.clear();
     groups_.clear();
     groupsOverflowed_ = false;
-    // An area nobody listens to is only looked for, never looks.
-    // Both are read off the areas in one pass, so the areas left out are not read again.
+    // An area nobody listens to is only looked for, never looks. Mask and layer are read off
+    // the areas in one pass, so the areas left out are not read again.
     masks_.resize(slots_.size());
     layers_.resize(slots_.size());
     std::uint32_t looked = 0;

@@ -173,8 +173,8 @@ Outcome Play(const Battle& battle, const app::TestFolder& folder) {
         std::string(kProgram) + " --headless --until-end --frames " + std::to_string(kFrameCap) +
         " --data '" + kDataDir.string() + "' --user-dir '" + folder.Path(name) + "' --level '" +
         battle.level + "' --difficulty " + std::to_string(battle.difficulty) + " --seed " +
-        std::to_string(battle.seed) + " --input '" + input + "' --log '" + log + "' > /dev/null 2> '" +
-        errors + "'";
+        std::to_string(battle.seed) + " --input '" + input + "' --log '" + log +
+        "' > /dev/null 2> '" + errors + "'";
     const int raw = std::system(command.c_str());
     Outcome outcome;
     outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
