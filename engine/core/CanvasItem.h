@@ -61,12 +61,13 @@ public:
     Signal<> visibilityChanged;
 
 private:
-    mutable Transform2D globalTransform_;
     Color modulate_;
     Color selfModulate_;
     int zIndex_ = 0;
     bool zAsRelative_ = true;
     bool visible_ = true;
+    // Last, so that a Node2D's own transform follows it.
+    mutable Transform2D globalTransform_;
 };
 
 }  // namespace engine

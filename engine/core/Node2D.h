@@ -43,11 +43,12 @@ private:
         DropCachedTransforms();
     }
 
+    // Kept with the values, so that walks up the tree compute no sine or cosine; first, next to
+    // the cached global transform a walk reads with it. Made from the values' defaults.
+    Transform2D transform_ = Transform2D::Make({}, 0.0f, {1.0f, 1.0f});
     Vector2 position_;
     float rotation_ = 0.0f;
     Vector2 scale_{1.0f, 1.0f};
-    // Kept with the values, so that walks up the tree compute no sine or cosine.
-    Transform2D transform_ = Transform2D::Make(position_, rotation_, scale_);
 };
 
 }  // namespace engine
