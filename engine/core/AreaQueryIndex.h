@@ -95,7 +95,6 @@ public:
     bool Overlaps(Area2D& detector, Area2D& other);
 
 private:
-
     void Place(Area2D& area);
     void Unplace(Area2D& area);
     void ForgetDirty(Area2D& area);
@@ -105,7 +104,8 @@ private:
     static void Insert(Records& list, const Record& record, std::uint32_t& slot);
     // Takes the record at `slot` out of a list; the last one moves into its place.
     static void Erase(Records& list, std::uint32_t slot, int x, int y);
-    void ConsiderCell(const Records& cell, int x, int y, const Area2D& detector, std::uint32_t mask);
+    void ConsiderCell(const Records& cell, int x, int y, const Area2D& detector,
+                      std::uint32_t mask);
     void Consider(const Record& candidate, const Area2D& detector, std::uint32_t mask);
 
     struct ListKey {

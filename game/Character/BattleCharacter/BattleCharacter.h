@@ -45,7 +45,9 @@ public:
     static constexpr std::uint32_t CampLayer(CAMP camp) {
         return camp == CAMP::PLANT ? 1u << 4 : 1u << 5;
     }
-    static constexpr CAMP Enemy(CAMP camp) { return camp == CAMP::PLANT ? CAMP::ZOMBIE : CAMP::PLANT; }
+    static constexpr CAMP Enemy(CAMP camp) {
+        return camp == CAMP::PLANT ? CAMP::ZOMBIE : CAMP::PLANT;
+    }
 
     static constexpr double kBrightTime = 0.1;
     static constexpr float kBackFactor = 0.5f;

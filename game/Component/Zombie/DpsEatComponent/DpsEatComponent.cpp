@@ -124,7 +124,8 @@ void DpsEatComponent::Eat(BattleCharacter& victim, float amount) {
 // Only enemies can be bitten, so the search looks on the enemy camp's layer alone, then keeps
 // what the area's own mask takes.
 void DpsEatComponent::Overlapping(const engine::Area2D& area) {
-    const std::uint32_t enemies = BattleCharacter::CampLayer(BattleCharacter::Enemy(GetOwnerCharacter()->camp));
+    const std::uint32_t enemies =
+        BattleCharacter::CampLayer(BattleCharacter::Enemy(GetOwnerCharacter()->camp));
     area.GetOverlappingAreas(overlaps_, enemies);
     std::erase_if(overlaps_, [&area](const engine::Area2D* touched) {
         return (area.GetCollisionMask() & touched->GetCollisionLayer()) == 0;
