@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "game/GUI/LevelChoose/FireNormalLevelChoose/FireNormalLevelChoose.h"
 #include "game/GameSaveManager/GameSaveManager.h"
@@ -141,15 +144,16 @@ TEST_F(LevelChooseTest, PlayerButtonsSetThePlayerCountOneAtATime) {
     }
 }
 
-TEST_F(LevelChooseTest, TheShippedSceneOffersTheTestLevel) {
+TEST_F(LevelChooseTest, TheShippedSceneOffersTheListedLevelsGentlestFirst) {
+    std::ifstream listFile(LD_SOURCE_DIR "/data/Assets/Config/Level/LevelChooseList.json");
+    const std::size_t listed = nlohmann::json::parse(listFile).size();
     Open(FireNormalLevelChoose::kScenePath);
     StepFrames(1);
     auto* choose = dynamic_cast<FireNormalLevelChoose*>(tree.GetCurrentScene());
     ASSERT_NE(choose, nullptr);
-    ASSERT_EQ(choose->levelList.size(), 2u);
-    EXPECT_EQ(choose->levelList[0]->battle->saveKey, "TestLevel");
-    EXPECT_EQ(choose->levelList[1]->battle->saveKey, "ShooterLawn");
-    EXPECT_EQ(choose->GetCupLabel().GetText(), "0/2");
+    ASSERT_EQ(choose->levelList.size(), listed);
+    EXPECT_EQ(choose->levelList[0]->battle->saveKey, "ShooterLawn");
+    EXPECT_EQ(choose->GetCupLabel().GetText(), "0/" + std::to_string(listed));
     EXPECT_EQ(choose->GetLevelOption().GetDebuffButtons().size(), 4u);
 }
 
