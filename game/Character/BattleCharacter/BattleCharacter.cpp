@@ -65,6 +65,7 @@ void BattleCharacter::EnterTree() {
 }
 
 void BattleCharacter::Ready() {
+    KindPreReady();
     BaseReady();
     SideReady();
     KindReady();

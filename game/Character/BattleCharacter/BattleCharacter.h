@@ -18,9 +18,10 @@ class StateChart;
 // The base of every plant and zombie. A character is a direct child of the battle's character
 // layer; its overlap area and its components are direct children of it.
 //
-// Ready, in this order: the base builds `instance` from `config` with the battle's health
-// modifiers; the side (BattlePlant or BattleZombie) connects what it needs; the kind's
-// KindReady(); then the state chart the kind handed to UseStateChart() enters its first state.
+// Ready, in this order: the kind's KindPreReady() (it may still change `config`); the base
+// builds `instance` from `config` with the battle's health modifiers; the side (BattlePlant or
+// BattleZombie) connects what it needs; the kind's KindReady(); then the state chart the kind
+// handed to UseStateChart() enters its first state.
 //
 // Every frame, in this order: the base's step (effect timers, `animeScale`, `spriteGroup`
 // placed z + zCell px above the root); the side's step; the kind's KindStep(); the state
@@ -88,6 +89,7 @@ public:
     void Back(float seconds);
 
 protected:
+    virtual void KindPreReady() {}
     virtual void KindReady() {}
     virtual void KindStep(double /*delta*/) {}
     // The kind's part of Destroy(); runs once, before the side's.

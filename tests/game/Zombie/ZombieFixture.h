@@ -1,10 +1,14 @@
 #pragma once
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/Area2D.h"
+#include "engine/core/EventLog.h"
 #include "engine/core/RectangleShape.h"
 #include "game/Character/Zombie/Normal/ZombieNormal/ZombieNormal.h"
 #include "game/Character/Zombie/Normal/ZombieNormal/ZombieNormalScene/ZombieNormalScene.h"
@@ -59,7 +63,24 @@ class ZombieFixture : public BattleFixture {
 protected:
     static constexpr float kZombieX = 700.0f;
 
-    ZombieFixture() { RegisterPrefabScenes(tree.GetScenes()); }
+    ZombieFixture() {
+        RegisterPrefabScenes(tree.GetScenes());
+        log.Open(userDir.File("run.log"));
+        tree.SetEventLog(&log);
+    }
+    ~ZombieFixture() override { tree.SetEventLog(nullptr); }
+
+    // The logged events of that name, in order.
+    std::vector<nlohmann::json> Events(const std::string& name) const {
+        std::vector<nlohmann::json> found;
+        std::istringstream lines(userDir.Read("run.log"));
+        for (std::string line; std::getline(lines, line);) {
+            nlohmann::json entry = nlohmann::json::parse(line);
+            if (entry["event"] == name)
+                found.push_back(std::move(entry));
+        }
+        return found;
+    }
 
     static float LaneY(int lane) { return 100.0f + 100.0f * lane; }
 
@@ -97,6 +118,8 @@ protected:
     }
 
     void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+    engine::EventLog log;
 };
 
 }  // namespace zombietest

@@ -134,6 +134,19 @@ INSTANTIATE_TEST_SUITE_P(
                                10}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST_F(ZombieNormalDamageTest, ASpentPieceIsLoggedWithTheStateItLeftTheZombieIn) {
+    ZombieNormal* zombie = Spawn(kCone, 3, 650.0f);
+    Step(2);
+    Spend(zombie);
+    std::vector<nlohmann::json> breaks = Events("armorBreak");
+    ASSERT_EQ(breaks.size(), 1u);
+    EXPECT_EQ(breaks[0]["kind"], "ZombieCone");
+    EXPECT_EQ(breaks[0]["armor"], "Cone");
+    EXPECT_EQ(breaks[0]["lane"], 3);
+    EXPECT_NEAR(breaks[0]["x"].get<double>(), 650.0, 1.0);
+    EXPECT_EQ(breaks[0]["state"], "Walk");
+}
+
 TEST_F(ZombieNormalDamageTest, AHitDoorShakesExceptWhileEating) {
     ZombieNormal* zombie = Spawn(kScreendoor);
     Step(1);

@@ -45,6 +45,8 @@ TEST_F(ZombieNormalDataTest, EveryVariantSceneHasThePartsTheWalkerFinds) {
     for (const Variant& variant : ZombieNormalScene::kVariants) {
         ZombieNormal* zombie = Spawn(variant);
         ASSERT_NE(zombie, nullptr);
+        for (std::string_view name : BattleZombieKind::kNodeNames)
+            EXPECT_NE(zombie->FindUnique(name), nullptr) << variant.scenePath << ": " << name;
         for (std::string_view name : ZombieNormal::kNodeNames)
             EXPECT_NE(zombie->FindUnique(name), nullptr) << variant.scenePath << ": " << name;
         EXPECT_EQ(zombie->characterName, variant.characterName);

@@ -2,14 +2,13 @@
 
 #include <array>
 #include <string_view>
-#include <utility>
 
 #include "engine/core/SceneRegistry.h"
 #include "game/Character/Zombie/Normal/ZombieNormal/ZombieNormal.h"
 
-// Builds the scenes of the basic walker and its variants: the parts ZombieNormal finds by
-// unique name, its skeleton, its preset and its mode. Kinds derived from ZombieNormal build
-// their own node, let Build give it the walker's parts and then add theirs.
+// Builds the scenes of the basic walker and its variants: the zombie kind layer's parts, the
+// walker's drop and shake nodes, its skeleton, its preset and its mode. Kinds derived from
+// ZombieNormal build their own node, let Build give it the walker's parts and then add theirs.
 class ZombieNormalScene {
 public:
     struct Variant {
@@ -22,11 +21,11 @@ public:
 
     static constexpr const char* kSkeletonPath =
         "Assets/Skeleton/Zombie/ZombieNormal/ZombieNormal.json";
-    // The pictures of the parts the walker throws off, by part name.
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kBreakParts{{
-        {"Arm", "Preset/Character/Zombie/ZombieNormal/BreakPart/Arm.json"},
-        {"Head", "Preset/Character/Zombie/ZombieNormal/BreakPart/Head.json"},
-    }};
+    // The pictures of the parts the walker throws off.
+    static constexpr const char* kArmPart =
+        "Preset/Character/Zombie/ZombieNormal/BreakPart/Arm.json";
+    static constexpr const char* kHeadPart =
+        "Preset/Character/Zombie/ZombieNormal/BreakPart/Head.json";
     static constexpr std::array<Variant, 5> kVariants{{
         {"Prefab/Character/Zombie/Normal/ZombieNormal/ZombieNormal", "ZombieNormal",
          "Preset/Character/Zombie/ZombieNormal/ZombieNormal.json",
@@ -42,15 +41,6 @@ public:
          "ZombieScreendoor", "Preset/Character/Zombie/ZombieNormal/ZombieScreendoor.json",
          ZombieNormal::ZOMBIETYPE::NORMAL},
     }};
-    // The mouth's reach, from the feet: a little ahead of the body and as high as it.
-    static constexpr engine::Vector2 kCollectionSize{40.0f, 90.0f};
-    static constexpr engine::Vector2 kCollectionOffset{-10.0f, -45.0f};
-
     static void Register(engine::SceneRegistry& registry);
     static void Build(ZombieNormal& zombie, const Variant& variant);
-
-private:
-    static skeleton::SkeletonSprite* BuildBodySprite(ZombieNormal& zombie);
-    static void BuildFollowers(skeleton::SkeletonSprite& sprite);
-    static void BuildComponents(ZombieNormal& zombie, skeleton::SkeletonSprite& sprite);
 };
