@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "skeleton/MeshAttachment.h"
 #include "skeleton/PolygonAttachment.h"
 #include "skeleton/RegionAttachment.h"
 
@@ -206,36 +207,20 @@ std::shared_ptr<const Attachment> SkeletonLoader::ReadAttachment(const std::stri
         return nullptr;
     if (type == "polygon")
         return ReadPolygon(item, name, json);
+    if (type == "mesh")
+        return ReadMesh(item, name, json);
     if (type == "region")
         return ReadRegion(item, name, json);
-    Fail(item, "unknown type " + Quoted(type) + " (expected 'polygon' or 'region')");
+    Fail(item, "unknown type " + Quoted(type) + " (expected 'polygon', 'mesh' or 'region')");
     return nullptr;
 }
 
 std::shared_ptr<const Attachment> SkeletonLoader::ReadPolygon(const std::string& item,
                                                               const std::string& name,
                                                               const Json& json) {
-    if (!json.contains("vertices")) {
-        Fail(item, "missing 'vertices'");
-        return nullptr;
-    }
-    const Json& points = json["vertices"];
-    if (!ExpectArray(points, item + " vertices"))
-        return nullptr;
-    if (points.size() < 3) {
-        Fail(item, "a polygon needs at least 3 vertices");
-        return nullptr;
-    }
     std::vector<engine::Vector2> vertices;
-    vertices.reserve(points.size());
-    for (const Json& point : points) {
-        if (!point.is_array() || point.size() != 2 || !point[0].is_number() ||
-            !point[1].is_number()) {
-            Fail(item, "vertices: expected [x, y] pairs of numbers");
-            return nullptr;
-        }
-        vertices.push_back({point[0].get<float>(), point[1].get<float>()});
-    }
+    if (!ReadVertices(item, json, vertices))
+        return nullptr;
     engine::Color color;
     if (!ColorField(json, "color", item, color))
         return nullptr;
@@ -260,6 +245,68 @@ std::shared_ptr<const Attachment> SkeletonLoader::ReadPolygon(const std::string&
         polygon->SetLabel(std::move(text));
     }
     return polygon;
+}
+
+bool SkeletonLoader::ReadVertices(const std::string& item, const Json& json,
+                                  std::vector<engine::Vector2>& out) {
+    if (!json.contains("vertices"))
+        return Fail(item, "missing 'vertices'");
+    const Json& points = json["vertices"];
+    if (!ExpectArray(points, item + " vertices"))
+        return false;
+    if (points.size() < 3)
+        return Fail(item, "needs at least 3 vertices");
+    out.reserve(points.size());
+    for (const Json& point : points) {
+        if (!point.is_array() || point.size() != 2 || !point[0].is_number() ||
+            !point[1].is_number()) {
+            return Fail(item, "vertices: expected [x, y] pairs of numbers");
+        }
+        out.push_back({point[0].get<float>(), point[1].get<float>()});
+    }
+    return true;
+}
+
+std::shared_ptr<const Attachment> SkeletonLoader::ReadMesh(const std::string& item,
+                                                           const std::string& name,
+                                                           const Json& json) {
+    std::vector<engine::Vector2> vertices;
+    if (!ReadVertices(item, json, vertices))
+        return nullptr;
+    const auto colors = json.find("colors");
+    if (colors == json.end() || !colors->is_array() || colors->size() != vertices.size()) {
+        Fail(item, "colors: expected one colour per vertex");
+        return nullptr;
+    }
+    std::vector<engine::Color> corners;
+    corners.reserve(vertices.size());
+    for (const Json& value : *colors) {
+        std::optional<engine::Color> color;
+        if (value.is_string())
+            color = engine::Color::FromHex(value.get<std::string>());
+        if (!color) {
+            Fail(item, "colors: expected colours \"#rrggbb[aa]\"");
+            return nullptr;
+        }
+        corners.push_back(*color);
+    }
+    const auto triangles = json.find("triangles");
+    const int count = static_cast<int>(vertices.size());
+    const bool listed = triangles != json.end() && triangles->is_array() &&
+                        !triangles->empty() && triangles->size() % 3 == 0;
+    std::vector<int> indices;
+    for (std::size_t i = 0; listed && i < triangles->size(); ++i) {
+        const Json& index = (*triangles)[i];
+        if (!index.is_number_integer() || index.get<int>() < 0 || index.get<int>() >= count)
+            break;
+        indices.push_back(index.get<int>());
+    }
+    if (!listed || indices.size() != triangles->size()) {
+        Fail(item, "triangles: expected corner indices of the vertices, three per triangle");
+        return nullptr;
+    }
+    return std::make_shared<MeshAttachment>(name, std::move(vertices), std::move(corners),
+                                            std::move(indices));
 }
 
 std::shared_ptr<const Attachment> SkeletonLoader::ReadRegion(const std::string& item,

@@ -46,6 +46,9 @@ private:
                                                      const std::string& name, const Json& json);
     std::shared_ptr<const Attachment> ReadPolygon(const std::string& item, const std::string& name,
                                                   const Json& json);
+    bool ReadVertices(const std::string& item, const Json& json, std::vector<engine::Vector2>& out);
+    std::shared_ptr<const Attachment> ReadMesh(const std::string& item, const std::string& name,
+                                               const Json& json);
     std::shared_ptr<const Attachment> ReadRegion(const std::string& item, const std::string& name,
                                                  const Json& json);
     bool ReadAnimation(const std::string& name, const Json& json);

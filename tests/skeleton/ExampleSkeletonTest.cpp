@@ -70,7 +70,7 @@ TEST_F(ExampleSkeletonTest, AttackFiresThenCompletesAndIdleTakesOver) {
     EXPECT_EQ(log, (std::vector<std::string>{"20 Fire", "39 Attack"}));
     EXPECT_EQ(state.GetCurrent(0)->AnimationName(), "Idle");
     EXPECT_EQ(canvas.triangles.size(), 5u);
-    EXPECT_EQ(canvas.texts, (std::vector<std::string>{"Body", "Head", "Hat", "Arm"}));
+    EXPECT_TRUE(canvas.texts.empty()) << "generated pictures carry no words";
 }
 
 TEST_F(ExampleSkeletonTest, WalkMovesTheGroundBoneOnly) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "RecordingCanvas.h"
 #include "TestSkeletonData.h"
+#include "skeleton/Skeleton.h"
 #include "skeleton/SkeletonLoader.h"
 
 namespace {
@@ -67,8 +69,28 @@ INSTANTIATE_TEST_SUITE_P(
                         {"skin 'S'", "unknown slot 'Leg'"}},
         LoaderErrorCase{"AttachmentOfUnknownType",
                         "{" BONES "," SLOTS
-                        R"(, "skins": {"S": {"Arm": {"A": {"type": "mesh"}}}}})",
-                        {"skin 'S' slot 'Arm' attachment 'A'", "'mesh'"}},
+                        R"(, "skins": {"S": {"Arm": {"A": {"type": "spline"}}}}})",
+                        {"skin 'S' slot 'Arm' attachment 'A'", "'spline'"}},
+        LoaderErrorCase{"MeshColourMissing",
+                        "{" BONES "," SLOTS
+                        R"(, "skins": {"S": {"Arm": {"A": {"type": "mesh",
+                           "vertices": [[0, 0], [1, 0], [1, 1]], "colors": ["#ffffff"],
+                           "triangles": [0, 1, 2]}}}}})",
+                        {"attachment 'A'", "one colour per vertex"}},
+        LoaderErrorCase{"MeshIndexOutOfRange",
+                        "{" BONES "," SLOTS
+                        R"(, "skins": {"S": {"Arm": {"A": {"type": "mesh",
+                           "vertices": [[0, 0], [1, 0], [1, 1]],
+                           "colors": ["#ffffff", "#ffffff", "#ffffff"],
+                           "triangles": [0, 1, 3]}}}}})",
+                        {"attachment 'A'", "triangles"}},
+        LoaderErrorCase{"MeshTrianglesIncomplete",
+                        "{" BONES "," SLOTS
+                        R"(, "skins": {"S": {"Arm": {"A": {"type": "mesh",
+                           "vertices": [[0, 0], [1, 0], [1, 1]],
+                           "colors": ["#ffffff", "#ffffff", "#ffffff"],
+                           "triangles": [0, 1]}}}}})",
+                        {"attachment 'A'", "three per triangle"}},
         LoaderErrorCase{"PolygonTooSmall",
                         "{" BONES "," SLOTS
                         R"(, "skins": {"S": {"Arm": {"A": {"type": "polygon",
@@ -166,6 +188,33 @@ TEST(SkeletonLoaderTest, ReadsEveryPart) {
     ASSERT_EQ(shot->Events().size(), 1u);
     EXPECT_EQ(shot->Events()[0].stringValue, "payload");
     EXPECT_EQ(data->FindAnimation("Missing"), nullptr);
+}
+
+TEST(SkeletonLoaderTest, AMeshDrawsItsTrianglesInOneCallWithItsCornerColoursTinted) {
+    skeleton::SkeletonLoadResult result = SkeletonLoader::LoadText(R"({
+        "bones": [{"name": "root", "x": 10}],
+        "slots": [{"name": "Body", "bone": "root", "attachment": "Body"}],
+        "skins": {"S": {"Body": {"Body": {"type": "mesh",
+            "vertices": [[0, 0], [4, 0], [4, 4], [0, 4]],
+            "colors": ["#ff0000", "#00ff00", "#0000ff", "#ffffff80"],
+            "triangles": [0, 1, 2, 0, 2, 3]}}}}})",
+                                                                   "mesh.json");
+    ASSERT_TRUE(result.Ok()) << result.error;
+    skeleton::Skeleton body(result.data);
+    skeleton::Skin skin("Current");
+    skin.AddSkin(*result.data->FindSkin("S"));
+    body.SetSkin(skin);
+    body.UpdateWorldTransform();
+    RecordingCanvas canvas;
+    body.Draw(canvas, engine::Transform2D(), {1.0f, 1.0f, 1.0f, 0.5f});
+
+    ASSERT_EQ(canvas.triangles.size(), 1u);
+    const RecordingCanvas::Triangles& call = canvas.triangles[0];
+    EXPECT_EQ(call.indices, (std::vector<int>{0, 1, 2, 0, 2, 3}));
+    ASSERT_EQ(call.vertices.size(), 4u);
+    EXPECT_TRUE(call.vertices[2].position.IsEqualApprox({14, 4}));
+    EXPECT_EQ(call.vertices[1].color, (engine::Color{0, 1, 0, 0.5f}));
+    EXPECT_NEAR(call.vertices[3].color.a, 0.25f, 0.01f);
 }
 
 }  // namespace

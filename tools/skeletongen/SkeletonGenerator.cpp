@@ -1,22 +1,16 @@
 #include "SkeletonGenerator.h"
 
 #include <cmath>
-#include <cstdio>
-#include <numbers>
-#include <optional>
 #include <stdexcept>
-#include <vector>
 
-#include "engine/core/Color.h"
+#include "MeshBuilder.h"
+#include "ShapeLibrary.h"
 #include "engine/core/Vector2.h"
 
 namespace {
 
 using nlohmann::json;
 using Out = nlohmann::ordered_json;
-
-constexpr int kEllipseSides = 16;
-constexpr float kOutlineWidth = 2.0f;
 
 // Runs `read`, turning a JSON access error into one that names the item.
 template <class Read>
@@ -30,20 +24,6 @@ Out ForItem(const std::string& item, Read read) {
     }
 }
 
-engine::Color ParseColor(const json& value) {
-    std::optional<engine::Color> color = engine::Color::FromHex(value.get<std::string>());
-    if (!color)
-        throw std::runtime_error("colour " + value.dump() + " is not \"#rrggbb\"");
-    return *color;
-}
-
-std::string Hex(engine::Color color) {
-    char text[10];
-    std::snprintf(text, sizeof text, "#%02x%02x%02x%02x", color.R8(), color.G8(), color.B8(),
-                  color.A8());
-    return text;
-}
-
 // Four decimals are plenty for placeholder art and keep the files readable.
 double Tidy(double value) {
     return std::round(value * 1e4) / 1e4 + 0.0;
@@ -51,31 +31,6 @@ double Tidy(double value) {
 
 engine::Vector2 Pair(const json& value) {
     return {value.at(0).get<float>(), value.at(1).get<float>()};
-}
-
-std::vector<engine::Vector2> Outline(const json& shape) {
-    const std::string kind = shape.at("shape").get<std::string>();
-    if (kind == "polygon") {
-        std::vector<engine::Vector2> points;
-        for (const json& point : shape.at("points"))
-            points.push_back(Pair(point));
-        return points;
-    }
-    if (kind != "rect" && kind != "ellipse") {
-        throw std::runtime_error("unknown shape '" + kind + "' (rect, ellipse or polygon)");
-    }
-    const engine::Vector2 half = Pair(shape.at("size")) * 0.5f;
-    const engine::Vector2 at = shape.contains("at") ? Pair(shape["at"]) : engine::Vector2{};
-    if (kind == "rect") {
-        return {at + engine::Vector2{-half.x, -half.y}, at + engine::Vector2{half.x, -half.y},
-                at + engine::Vector2{half.x, half.y}, at + engine::Vector2{-half.x, half.y}};
-    }
-    std::vector<engine::Vector2> points;
-    for (int i = 0; i < kEllipseSides; ++i) {
-        const float angle = 2.0f * std::numbers::pi_v<float> * i / kEllipseSides;
-        points.push_back(at + engine::Vector2{std::cos(angle) * half.x, std::sin(angle) * half.y});
-    }
-    return points;
 }
 
 }  // namespace
@@ -132,31 +87,28 @@ Out SkeletonGenerator::Skins(const json& skins) {
         Out skin = Out::object();
         for (const auto& [slotName, shape] : slots.items()) {
             const std::string item = "skin '" + skinName + "' slot '" + slotName + "'";
-            skin[slotName] = {{slotName, ForItem(item, [&] { return Shape(shape); })}};
+            skin[slotName] = {{slotName, ForItem(item, [&] { return Part(shape); })}};
         }
         out[skinName] = skin;
     }
     return out;
 }
 
-Out SkeletonGenerator::Shape(const json& shape) {
-    const engine::Color fill = ParseColor(shape.at("color"));
-    Out vertices = Out::array();
-    for (const engine::Vector2& point : Outline(shape))
-        vertices.push_back({Tidy(point.x), Tidy(point.y)});
-    const engine::Color outline{fill.r * 0.5f, fill.g * 0.5f, fill.b * 0.5f, fill.a};
-    Out made = {{"type", "polygon"},
-                {"vertices", vertices},
-                {"color", Hex(fill)},
-                {"outline", Hex(outline)},
-                {"outlineWidth", kOutlineWidth}};
-    if (shape.contains("label")) {
-        const float luminance = 0.299f * fill.r + 0.587f * fill.g + 0.114f * fill.b;
-        made["label"] = {{"text", shape["label"]},
-                         {"size", shape.value("labelSize", 12)},
-                         {"color", luminance > 0.5f ? "#000000" : "#ffffff"}};
+Out SkeletonGenerator::Part(const json& part) {
+    MeshBuilder mesh;
+    if (part.is_array()) {
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            ForItem("shape " + std::to_string(i), [&] {
+                ShapeLibrary::Add(part[i], mesh);
+                return Out();
+            });
+        }
+    } else {
+        ShapeLibrary::Add(part, mesh);
     }
-    return made;
+    if (mesh.Empty())
+        throw std::runtime_error("the part draws nothing");
+    return mesh.ToJson();
 }
 
 Out SkeletonGenerator::Clip(const json& clip) {

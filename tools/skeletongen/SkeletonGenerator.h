@@ -9,10 +9,10 @@
 //
 //   "bones":  [{"name", "parent"?, "at"?: [x, y], "rotation"?: degrees}], parents first
 //   "slots":  [[slot, bone], ...] in draw order; a slot's setup attachment has its name
-//   "skins":  {skin: {slot: shape}}, shape = {"shape": "rect" | "ellipse" | "polygon",
-//             "size"?: [w, h], "at"?: [x, y] (centre), "points"?: [[x, y], ...] (polygon),
-//             "color": "#rrggbb", "label"?: text, "labelSize"?: px}; every shape gets a
-//             darker outline and its label in black or white, whichever reads better
+//   "skins":  {skin: {slot: part}}; a part is one shape or a list of shapes drawn in order
+//             (ShapeLibrary: ellipses, rounded rectangles, polygons, leaves, petals, stems,
+//             rays, eyes, mouths, shadows, highlights, with gradients and dark outlines),
+//             written out as one mesh. Pictures carry no text: a part is told by its shape.
 //   "clips":  {clip: {"duration": s, "rotate"?: {bone: [degrees...]},
 //             "translate"?: {bone: [[x, y]...]}, "scale"?: {bone: [[x, y]...]},
 //             "rootMotion"?: {"bone", "distance": [x, y]}, "events"?: [{"time", "name",
@@ -28,7 +28,7 @@ private:
     static nlohmann::ordered_json Bones(const nlohmann::json& bones);
     static nlohmann::ordered_json Slots(const nlohmann::json& slots);
     static nlohmann::ordered_json Skins(const nlohmann::json& skins);
-    static nlohmann::ordered_json Shape(const nlohmann::json& shape);
+    static nlohmann::ordered_json Part(const nlohmann::json& part);
     static nlohmann::ordered_json Clip(const nlohmann::json& clip);
     static nlohmann::ordered_json SpreadKeys(const nlohmann::json& values, double duration,
                                              const char* kind);
