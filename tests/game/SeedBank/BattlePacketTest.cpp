@@ -192,7 +192,6 @@ TEST_F(BattlePacketTest, InitShowsThePriceAndMirrorsAFlippedPicture) {
     EXPECT_EQ(packet->priceLabel->GetText(), "125");
     EXPECT_EQ(packet->itemNum, 125);
     EXPECT_TRUE(packet->characterTexture->IsFlippedH());
-    EXPECT_EQ(packet->characterTexture->GetPlaceholderName(), "TestPlant");
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void BattlePacket::BuildScene() {
     SetMouseFilter(MouseFilter::Ignore);
     cardLayoutTexture = CreateChild<engine::TextureRect>("CardLayoutTexture");
     cardLayoutTexture->SetSize(kSize);
-    characterTexture = cardLayoutTexture->CreateChild<PacketCharacterPicture>();
+    characterTexture = cardLayoutTexture->CreateChild<engine::TextureRect>("CharacterTexture");
     characterTexture->SetRect(kPictureRect);
     characterTexture->SetStretchMode(engine::TextureRect::StretchMode::KeepAspectCentered);
     priceLabel = cardLayoutTexture->CreateChild<engine::Label>("PriceLabel");
@@ -60,7 +60,6 @@ void BattlePacket::Init(std::shared_ptr<PacketConfig> packetConfig, BattleSeedBa
     itemNum = config->itemNum;
     priceLabel->SetText(std::to_string(itemNum));
     characterTexture->SetFlipH(config->characterFlip);
-    characterTexture->SetPlaceholderName(config->characterScene);
     LoadPictures();
     UpdateLook();
 }

@@ -15,7 +15,6 @@
 #include "engine/core/Timer.h"
 #include "game/Character/BattleCharacter/BattleCharacter.h"
 #include "game/Config/PacketConfig/PacketConfig.h"
-#include "game/GUI/Packet/PacketCharacterPicture/PacketCharacterPicture.h"
 
 class BattleSeedBank;
 
@@ -47,7 +46,7 @@ public:
     engine::NodeRef<BattleCharacter> checkCharacter;
 
     engine::TextureRect* cardLayoutTexture = nullptr;
-    PacketCharacterPicture* characterTexture = nullptr;
+    engine::TextureRect* characterTexture = nullptr;
     engine::Label* priceLabel = nullptr;
     engine::ProgressBar* coldProgressBar = nullptr;
     engine::Timer* coldTimer = nullptr;
