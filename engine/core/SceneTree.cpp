@@ -83,20 +83,20 @@ void SceneTree::RunPhysics(double realDelta) {
 }
 
 std::shared_ptr<SceneTreeTimer> SceneTree::CreateTimer(double seconds) {
-    auto timer = std::make_shared<SceneTreeTimer>(seconds);
+    auto timer = std::make_shared<SceneTreeTimer>(seconds, frame_);
     timers_.push_back(timer);
     return timer;
 }
 
 void SceneTree::RunTimers(double delta) {
-    // Timers made while others fire start counting next frame.
+    // Timers made while others fire are left out: they start counting next frame.
     const std::size_t count = timers_.size();
     bool anyFired = false;
     for (std::size_t i = 0; i < count; ++i) {
         // The list keeps the timer alive: handlers can only add timers, which may move the
         // list's pointers but not the timers.
         SceneTreeTimer* timer = timers_[i].get();
-        anyFired |= timer->Step(delta);
+        anyFired |= timer->Step(delta, frame_);
     }
     if (anyFired) std::erase_if(timers_, [](const auto& t) { return t->HasFired(); });
 }

@@ -30,7 +30,8 @@ class CanvasItem;
 //   2. physics: fixed 60 Hz steps (PhysicsProcess, then area overlaps), each of
 //      1/60 s x time scale; a headless frame of 1/60 s makes exactly one step;
 //   3. process: Process(real delta x time scale), parent first;
-//   4. tree timers (keep running while paused), then tweens (stop with their node);
+//   4. tree timers (keep running while paused; one made in this frame counts from the next),
+//      then tweens (stop with their node);
 //   5. deferred frees, then a pending scene change.
 // Drawing is separate (Draw), so a headless run draws only the frames it screenshots.
 // The time scale lives here rather than in a global: the tree is the one clock of the game.

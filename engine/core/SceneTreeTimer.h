@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Signal.h"
@@ -9,10 +10,12 @@
 namespace engine {
 
 // A one-shot wait made by SceneTree::CreateTimer. It follows the time scale and keeps running
-// while the tree is paused; sequences await it: `co_await tree->CreateTimer(1.5);`.
+// while the tree is paused; sequences await it: `co_await tree->CreateTimer(1.5);`. Like a
+// Timer node, one made during frame N counts from frame N + 1, wherever in the frame it was made.
 class SceneTreeTimer {
 public:
-    explicit SceneTreeTimer(double seconds) : timeLeft_(seconds) {}
+    SceneTreeTimer(double seconds, std::uint64_t startFrame)
+        : timeLeft_(seconds), startFrame_(startFrame) {}
 
     double TimeLeft() const { return timeLeft_ > 0.0 ? timeLeft_ : 0.0; }
     bool HasFired() const { return fired_; }
@@ -24,7 +27,8 @@ public:
 private:
     friend class SceneTree;
     // Returns true once it has fired.
-    bool Step(double delta) {
+    bool Step(double delta, std::uint64_t frame) {
+        if (frame == startFrame_) return false;
         timeLeft_ -= delta;
         if (timeLeft_ > kTimeTolerance) return false;
         fired_ = true;
@@ -33,6 +37,7 @@ private:
     }
 
     double timeLeft_;
+    std::uint64_t startFrame_;
     bool fired_ = false;
 };
 

@@ -54,21 +54,23 @@ TEST_P(MainMenuStartTest, PlaysItsSoundsAndChangesSceneAtFourAndAHalfSeconds) {
     Click(Button("FireNormalButton"));
     ASSERT_NE(FindSound(MainMenu::kLoseSound), nullptr);
     EXPECT_NEAR(FindSound(MainMenu::kLoseSound)->time, tree.GetTime(), 1e-9) << "at once";
-    // The click came in as its frame began, so the waits count that frame too.
-    const double start = tree.GetTime() - kFrame;
+    // The waits count from the frame after the click's: 1.5 s is 90 frames, 4.5 s is 270.
+    const double start = tree.GetTime();
     EXPECT_EQ(DisabledButtons(), 7);
     EXPECT_TRUE(Menu().IsChoosing());
     EXPECT_EQ(Find<skeleton::SkeletonSprite>("ZombieHandSprite")->GetAnimationState()->timeScale,
               1.0f);
 
-    Step(1.0);
+    StepFrames(60);
     Menu().FireButtonPressed();
     EXPECT_EQ(CountSounds(MainMenu::kLoseSound), 1) << "a second press does nothing";
-    Step(0.5);
+    StepFrames(29);
+    EXPECT_EQ(FindSound(MainMenu::kEvilLaughSound), nullptr);
+    StepFrames(1);
     ASSERT_NE(FindSound(MainMenu::kEvilLaughSound), nullptr);
     EXPECT_NEAR(FindSound(MainMenu::kEvilLaughSound)->time - start, 1.5, 1e-6);
 
-    Step(3.0 - 2.0 * kFrame);
+    StepFrames(179);
     EXPECT_EQ(tree.GetCurrentScenePath(), MainMenu::kScenePath);
     StepFrames(1);
     EXPECT_NEAR(tree.GetTime() - start, 4.5, 1e-6);

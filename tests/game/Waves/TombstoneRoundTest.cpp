@@ -83,6 +83,22 @@ TEST_F(TombstoneRoundTest, TombstonesGoOnlyOnEmptyCellsInRangeAndEachRaisesOneZo
     EXPECT_EQ(Level()->point, 0);
 }
 
+TEST_F(TombstoneRoundTest, AWaveOnItsTimerRaisesItsTombstonesSixtyFramesLater) {
+    Battle().tombstoneRoundCreateNum = {2.0f, 2.0f};
+    Battle().addSpawn = {Spawn(0, 1)};
+    Level()->nextRoundTimer->Start(0.5);
+    StepTo(tree.GetTime() + 2.0);
+
+    const std::vector<nlohmann::json> waves = Events("wave");
+    ASSERT_EQ(waves.size(), 1u);
+    const std::vector<nlohmann::json> spawns = Events("spawn");
+    ASSERT_FALSE(spawns.empty());
+    for (const nlohmann::json& spawn : spawns) {
+        if (spawn["source"] == "tombstone")
+            EXPECT_EQ(spawn["frame"].get<int>(), waves[0]["frame"].get<int>() + 60);
+    }
+}
+
 TEST_F(TombstoneRoundTest, EveryLiveTombstoneRaisesAfterEachWaveWhileTheRuleIsOn) {
     Battle().tombstoneRoundCreateNum = {0.0f, 0.0f};
     Control()->plantControl->CreateTombstone({5.0f, 1.0f});
