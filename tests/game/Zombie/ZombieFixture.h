@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +16,7 @@
 #include "game/Character/Zombie/Normal/ZombieNormal/ZombieNormal.h"
 #include "game/Character/Zombie/Normal/ZombieNormal/ZombieNormalScene/ZombieNormalScene.h"
 #include "game/GameScenes/PrefabScenes/PrefabScenes.h"
+#include "skeleton/Skeleton.h"
 #include "tests/game/BattleManager/BattleFixture.h"
 
 namespace zombietest {
@@ -85,9 +89,15 @@ protected:
     static float LaneY(int lane) { return 100.0f + 100.0f * lane; }
 
     ZombieNormal* Spawn(const Variant& variant, int lane = 2, float x = kZombieX) {
-        std::unique_ptr<engine::Node> node = tree.GetScenes().Instantiate(variant.scenePath);
-        auto* zombie = dynamic_cast<ZombieNormal*>(node.get());
-        EXPECT_NE(zombie, nullptr) << variant.scenePath;
+        return Spawn<ZombieNormal>(variant.scenePath, lane, x);
+    }
+
+    // A zombie from its scene, placed in the lane as the battle places it.
+    template <class T>
+    T* Spawn(std::string_view scenePath, int lane = 2, float x = kZombieX) {
+        std::unique_ptr<engine::Node> node = tree.GetScenes().Instantiate(scenePath);
+        auto* zombie = dynamic_cast<T*>(node.get());
+        EXPECT_NE(zombie, nullptr) << scenePath;
         if (!zombie)
             return nullptr;
         zombie->gridPos = {-1, lane};
@@ -118,6 +128,53 @@ protected:
     }
 
     void StepSeconds(double seconds) { Step(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+    static ArmorInstance Piece(const std::string& name, int stage, bool front = false) {
+        ArmorInstance piece;
+        piece.name = name;
+        piece.type = front ? ArmorConfig::ARMORTYPE::FRONT : ArmorConfig::ARMORTYPE::BODY;
+        piece.hp = piece.hpMax = 100.0f;
+        piece.breakPointStage = stage;
+        return piece;
+    }
+
+    // The sprite's skin is made of exactly the named skins, in that order (later ones win a
+    // slot). Every slot shows the same attachment in both skins (the generator names each
+    // slot's attachment after the slot).
+    static void ExpectSkinOf(const skeleton::SkeletonSprite& sprite,
+                             const std::vector<std::string>& names) {
+        const skeleton::SkeletonData& data = sprite.GetSkeleton()->Data();
+        skeleton::Skin expected("Current");
+        for (const std::string& name : names) {
+            const skeleton::Skin* named = data.FindSkin(name);
+            ASSERT_NE(named, nullptr) << name;
+            expected.AddSkin(*named);
+        }
+        const skeleton::Skin& actual = sprite.GetSkeleton()->GetSkin();
+        EXPECT_EQ(actual.Name(), "Current");
+        EXPECT_EQ(actual.Size(), expected.Size());
+        for (int slot = 0; slot < static_cast<int>(data.Slots().size()); ++slot) {
+            const int attachment = data.FindAttachmentName(data.Slots()[slot].name);
+            EXPECT_EQ(actual.GetAttachment(slot, attachment),
+                      expected.GetAttachment(slot, attachment))
+                << "slot " << data.Slots()[slot].name;
+        }
+    }
+
+    // How a drop node started off: its first frame's velocity (gravity taken out) and spin.
+    struct DropStart {
+        float vx, vy, spin;
+    };
+    DropStart MeasureDrop(const BoneNodeArmorDrop& node) {
+        const engine::Vector2 start = node.GetPosition();
+        const float startRotation = node.GetRotation();
+        Step(1);
+        const float dt = static_cast<float>(kFrame);
+        return {(node.GetPosition().x - start.x) / dt,
+                (node.GetPosition().y - start.y) / dt - BoneNodeArmorDrop::kGravity * dt,
+                (node.GetRotation() - startRotation) / dt * 180.0f / std::numbers::pi_v<float>};
+    }
+    static constexpr double kDropTime = BoneNodeArmorDrop::kFallTime + BoneNodeArmorDrop::kFadeTime;
 
     engine::EventLog log;
 };

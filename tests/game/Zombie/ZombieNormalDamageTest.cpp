@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
 #include <ostream>
 
 #include "skeleton/Skeleton.h"
@@ -98,7 +96,6 @@ TEST_P(ZombieNormalDropTest, ALostPieceIsThrownByItsDropNodeAndThenLeavesTheLook
     Step(1);
     auto* node = zombie->FindUnique<BoneNodeArmorDrop>(drop.dropNode);
     ASSERT_NE(node, nullptr);
-    const engine::Vector2 start = node->GetPosition();
     const bool door = std::string(drop.dropNode) == "ScreendoorBoneNode";
     auto* shake = zombie->FindUnique<BoneNodeShake>("ScreendoorBoneNodeShake");
     EXPECT_EQ(shake->IsVisible(), door);
@@ -107,20 +104,16 @@ TEST_P(ZombieNormalDropTest, ALostPieceIsThrownByItsDropNodeAndThenLeavesTheLook
     Spend(zombie);
     EXPECT_TRUE(node->IsDropping());
     EXPECT_FALSE(shake->IsVisible());
-    Step(1);
-    const float dt = 1.0f / 60.0f;
-    const float vx = (node->GetPosition().x - start.x) / dt;
-    const float vy = (node->GetPosition().y - start.y) / dt - BoneNodeArmorDrop::kGravity * dt;
-    const float spin = node->GetRotation() / dt * 180.0f / std::numbers::pi_v<float>;
-    EXPECT_GE(vx, drop.minVx - 0.01f);
-    EXPECT_LE(vx, drop.maxVx + 0.01f);
-    EXPECT_NEAR(vy, drop.vy, 0.05f);
-    EXPECT_GE(spin, drop.minSpin - 0.01f);
-    EXPECT_LE(spin, drop.maxSpin + 0.01f);
+    const DropStart start = MeasureDrop(*node);
+    EXPECT_GE(start.vx, drop.minVx - 0.01f);
+    EXPECT_LE(start.vx, drop.maxVx + 0.01f);
+    EXPECT_NEAR(start.vy, drop.vy, 0.05f);
+    EXPECT_GE(start.spin, drop.minSpin - 0.01f);
+    EXPECT_LE(start.spin, drop.maxSpin + 0.01f);
     // The look changes only once the piece is off.
     EXPECT_TRUE(door ? DoorShown(zombie) : HatShown(zombie));
 
-    StepSeconds(BoneNodeArmorDrop::kFallTime + BoneNodeArmorDrop::kFadeTime + 0.1);
+    StepSeconds(kDropTime + 0.1);
     EXPECT_FALSE(node->IsDropping());
     EXPECT_FALSE(HatShown(zombie));
     EXPECT_FALSE(DoorShown(zombie));

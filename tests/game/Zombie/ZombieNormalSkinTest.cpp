@@ -131,52 +131,22 @@ const std::vector<SkinCase>& SkinCases() {
 class ZombieNormalSkinTest : public ZombieFixture,
                              public ::testing::WithParamInterface<SkinCase> {};
 
-ArmorInstance Piece(const std::string& name, int stage) {
-    ArmorInstance piece;
-    piece.name = name;
-    piece.type =
-        name == "Screendoor" ? ArmorConfig::ARMORTYPE::FRONT : ArmorConfig::ARMORTYPE::BODY;
-    piece.hp = piece.hpMax = 100.0f;
-    piece.breakPointStage = stage;
-    return piece;
-}
-
-// Every slot shows the same attachment in both skins (the generator names each slot's
-// attachment after the slot).
-void ExpectSameSkin(const skeleton::Skin& expected, const skeleton::Skin& actual,
-                    const skeleton::SkeletonData& data) {
-    EXPECT_EQ(actual.Size(), expected.Size());
-    for (int slot = 0; slot < static_cast<int>(data.Slots().size()); ++slot) {
-        const int attachment = data.FindAttachmentName(data.Slots()[slot].name);
-        EXPECT_EQ(actual.GetAttachment(slot, attachment), expected.GetAttachment(slot, attachment))
-            << "slot " << data.Slots()[slot].name;
-    }
-}
-
 TEST_P(ZombieNormalSkinTest, CurrentIsComposedFromTheNamedSkinsInOrder) {
     const SkinCase& skinCase = GetParam();
     ZombieNormal* zombie = Spawn(kPlain);
     ASSERT_NE(zombie, nullptr);
     skeleton::SkeletonSprite* sprite = zombie->GetBodySprite();
     ASSERT_NE(sprite->GetSkeleton(), nullptr);
-    const skeleton::SkeletonData& data = sprite->GetSkeleton()->Data();
 
     zombie->modeType = skinCase.mode;
     zombie->dressTongue = skinCase.tongue;
     zombie->instance->breakPointStage = skinCase.bodyStage;
     zombie->instance->armorList.clear();
     for (const auto& [name, stage] : skinCase.armor)
-        zombie->instance->armorList.push_back(Piece(name, stage));
+        zombie->instance->armorList.push_back(Piece(name, stage, name == "Screendoor"));
     zombie->SkinRefresh();
 
-    skeleton::Skin expected("Current");
-    for (const std::string& name : skinCase.expected) {
-        const skeleton::Skin* named = data.FindSkin(name);
-        ASSERT_NE(named, nullptr) << name;
-        expected.AddSkin(*named);
-    }
-    EXPECT_EQ(sprite->GetSkeleton()->GetSkin().Name(), "Current");
-    ExpectSameSkin(expected, sprite->GetSkeleton()->GetSkin(), data);
+    ExpectSkinOf(*sprite, skinCase.expected);
     EXPECT_EQ(zombie->FindUnique<BoneNodeShake>("ScreendoorBoneNodeShake")->IsVisible(),
               skinCase.doorShown);
 }

@@ -42,8 +42,10 @@ public:
     static constexpr engine::Vector2 kCollectionSize{40.0f, 90.0f};
     static constexpr engine::Vector2 kCollectionOffset{-10.0f, -45.0f};
 
+    // Registers the kind's scene, laid out by Kind::SceneLayout().
     template <class Kind>
-    static void Register(engine::SceneRegistry& registry, const Layout& layout) {
+    static void Register(engine::SceneRegistry& registry) {
+        const Layout& layout = Kind::SceneLayout();
         registry.Register(std::string(layout.scenePath), [&layout] {
             auto zombie = std::make_unique<Kind>();
             Build(*zombie, layout);

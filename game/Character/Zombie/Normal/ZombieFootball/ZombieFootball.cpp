@@ -1,0 +1,59 @@
+#include "game/Character/Zombie/Normal/ZombieFootball/ZombieFootball.h"
+
+namespace {
+
+constexpr std::array<ZombieKindScene::BoneNode, 1> kDrops{{{"HelmetBoneNode", "Head"}}};
+
+}  // namespace
+
+ZombieFootball::ZombieFootball(std::string name) : BattleZombieKind(std::move(name), kClips) {}
+
+const ZombieKindScene::Layout& ZombieFootball::SceneLayout() {
+    static const ZombieKindScene::Layout layout =
+        FamilyLayout(kScenePath, "ZombieFootball",
+                     "Preset/Character/Zombie/Normal/ZombieFootball/ZombieFootball.json");
+    return layout;
+}
+
+void ZombieFootball::ArmorBreak(const std::string& name) {
+    if (!ZombieSkinSet::Find(kPieceSkins, name)) {
+        SkinRefresh();
+        return;
+    }
+    const bool special = name == "HelmetSpecial";
+    LosePiece(helmetBoneNode_.Get(), PiecePlace::HEAD, [this, special] {
+        SkinRefresh();
+        if (special)
+            instance->canControl = true;
+    });
+}
+
+void ZombieFootball::SkinInit() {
+    BodyBuild(kNormalSets);
+}
+
+void ZombieFootball::SkinRefresh() {
+    LookShow(look_, kPieceSkins);
+}
+
+ZombieKindScene::Layout ZombieFootball::FamilyLayout(std::string_view scenePath,
+                                                     std::string_view characterName,
+                                                     std::string_view presetPath) {
+    return {
+        .scenePath = scenePath,
+        .characterName = characterName,
+        .presetPath = presetPath,
+        .skeletonPath = kSkeletonPath,
+        .armPartPath = "Preset/Character/Zombie/Normal/ZombieFootball/BreakPart/Arm.json",
+        .headPartPath = "Preset/Character/Zombie/Normal/ZombieFootball/BreakPart/Head.json",
+        .drops = kDrops,
+    };
+}
+
+void ZombieFootball::FindKindParts() {
+    helmetBoneNode_ = FindPart<BoneNodeArmorDrop>("HelmetBoneNode");
+}
+
+void ZombieFootball::BodyBuild(const ZombieSkinSet::Recipes& recipes) {
+    LookBuild(look_, recipes, kPieceSkins);
+}

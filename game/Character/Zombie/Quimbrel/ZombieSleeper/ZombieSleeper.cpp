@@ -1,0 +1,41 @@
+#include "game/Character/Zombie/Quimbrel/ZombieSleeper/ZombieSleeper.h"
+
+namespace {
+
+constexpr std::array<ZombieKindScene::BoneNode, 1> kDrops{{{"SleepHatBoneNode", "Head"}}};
+constexpr ZombieKindScene::Layout kLayout{
+    .scenePath = ZombieSleeper::kScenePath,
+    .characterName = "ZombieSleeper",
+    .presetPath = "Preset/Character/Zombie/Quimbrel/ZombieSleeper/ZombieSleeper.json",
+    .skeletonPath = "Assets/Skeleton/Zombie/ZombieSleeper/ZombieSleeper.json",
+    .armPartPath = "Preset/Character/Zombie/Quimbrel/ZombieSleeper/BreakPart/Arm.json",
+    .headPartPath = "Preset/Character/Zombie/Quimbrel/ZombieSleeper/BreakPart/Head.json",
+    .drops = kDrops,
+};
+
+}  // namespace
+
+ZombieSleeper::ZombieSleeper() : BattleZombieKind("ZombieSleeper", kClips) {}
+
+const ZombieKindScene::Layout& ZombieSleeper::SceneLayout() {
+    return kLayout;
+}
+
+void ZombieSleeper::ArmorBreak(const std::string& name) {
+    if (name == "SleepHat")
+        LosePiece(sleepHatBoneNode_.Get(), PiecePlace::HEAD);
+    else
+        SkinRefresh();
+}
+
+void ZombieSleeper::SkinInit() {
+    LookBuild(look_, kBodySets, kPieceSkins);
+}
+
+void ZombieSleeper::SkinRefresh() {
+    LookShow(look_, kPieceSkins);
+}
+
+void ZombieSleeper::FindKindParts() {
+    sleepHatBoneNode_ = FindPart<BoneNodeArmorDrop>("SleepHatBoneNode");
+}
