@@ -1,8 +1,11 @@
 #include "app/CommandLine.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 namespace app {
 
@@ -139,9 +142,25 @@ bool CheckBattle(const CommandLine& line, bool battleOptionGiven, std::string& e
     return true;
 }
 
+// Without making the file: an existing one must be writable, a new one's folder must exist.
+bool CanWrite(const std::string& path) {
+    const fs::path file(path);
+    std::error_code ec;
+    if (fs::is_directory(file, ec))
+        return false;
+    if (fs::exists(file, ec))
+        return access(path.c_str(), W_OK) == 0;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    return fs::is_directory(folder, ec) && access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
 bool CheckRun(CommandLine& line, std::string& error) {
     if (!line.inputFile.empty() && !fs::is_regular_file(line.inputFile)) {
         error = "input file " + Quoted(line.inputFile) + " not found";
+        return false;
+    }
+    if (!line.screenshotFile.empty() && !CanWrite(line.screenshotFile)) {
+        error = "cannot write screenshot file " + Quoted(line.screenshotFile);
         return false;
     }
     if (line.screenshotFrame != 0 && line.screenshotFile.empty()) {
@@ -164,6 +183,35 @@ bool CheckRun(CommandLine& line, std::string& error) {
 
 }  // namespace
 
+std::string CommandLine::Usage() {
+    return R"(usage: lanedefence [--help] [--data DIR] [--user-dir DIR] [--scene PATH]
+                   [--level PATH --difficulty 1..3 --players 1..3 --debuff PATH ...]
+                   [--headless] [--frames N] [--until-end] [--seed N] [--input FILE]
+                   [--screenshot FILE [--screenshot-frame N]] [--log FILE] [--debug]
+
+Without options the game opens its window on the main menu.
+
+  -h, --help            print this and exit
+  --data DIR            the game's data folder (default: the one it was built with)
+  --user-dir DIR        where settings and saves live (default: $XDG_DATA_HOME/lanedefence,
+                        else ~/.local/share/lanedefence)
+  --scene PATH          start in this scene, such as Scene/LevelChoose/LevelChooseScene
+  --level PATH          start a battle on this level, a path inside the data folder, such as
+                        Assets/Level/Shooters/ShooterLawn.json
+  --difficulty 1..3     the battle's difficulty (1 Normal, 2 Difficult, 3 Nightmare)
+  --players 1..3        the number of players
+  --debuff PATH         a debuff for the battle, inside the data folder; may repeat
+  --headless            run without a window, at a fixed 1/60 s per frame
+  --frames N            stop after N frames (headless default: 60)
+  --until-end           also stop when the battle is won or lost
+  --seed N              seed the random numbers, so a run repeats
+  --input FILE          replay the mouse and key steps of a JSON file
+  --screenshot FILE     save a PNG of the last frame (or of --screenshot-frame N)
+  --log FILE            write what happens, one JSON object per line
+  --debug               turn on the debug keys
+)";
+}
+
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
                                               std::string& error) {
     CommandLine line;
@@ -171,6 +219,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     bool battleOptionGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& option = args[i];
+        if (option == "--help" || option == "-h") {
+            CommandLine help;
+            help.help = true;
+            return help;
+        }
         if (option == "--headless") {
             line.headless = true;
         } else if (option == "--debug") {

@@ -8,7 +8,7 @@
 namespace app {
 
 // What the lanedefence command line asks for:
-//   lanedefence [--data DIR] [--user-dir DIR] [--scene PATH]
+//   lanedefence [--help] [--data DIR] [--user-dir DIR] [--scene PATH]
 //               [--level PATH --difficulty 1..3 --players 1..3 --debuff PATH ...]
 //               [--headless] [--frames N] [--until-end] [--seed N] [--input FILE]
 //               [--screenshot FILE [--screenshot-frame N]] [--log FILE] [--debug]
@@ -19,11 +19,16 @@ namespace app {
 struct CommandLine {
     static constexpr std::uint64_t kDefaultHeadlessFrames = 60;
 
-    // Checks every option and the files they name. On a bad line: nullopt and a one-line
-    // `error`. `args` leaves out the program name.
+    // Checks every option and the files they name (--help skips the checks). On a bad line: nullopt
+    // and a one-line `error`. `args` leaves out the program name.
     static std::optional<CommandLine> Parse(const std::vector<std::string>& args,
                                             std::string& error);
 
+    // What --help prints.
+    static std::string Usage();
+
+    // --help or -h: print the usage and do nothing else.
+    bool help = false;
     std::string dataDir;
     // Empty: the user's data folder ($XDG_DATA_HOME or ~/.local/share, then lanedefence/).
     std::string userDir;

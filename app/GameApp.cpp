@@ -8,9 +8,9 @@
 #include "app/BattleLaunch.h"
 #include "app/SceneCatalog.h"
 #include "engine/core/RecordingAudioBackend.h"
+#include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlAudioBackend.h"
 #include "engine/sdl/SdlTextureLoader.h"
-#include "engine/sdl/Screenshot.h"
 #include "engine/sdl/Window.h"
 #include "game/BattleManager/BattleManager.h"
 #include "game/GUI/BattleControl/BattleControl.h"
@@ -63,6 +63,13 @@ int GameApp::Run() {
 }
 
 bool GameApp::Start(std::string& error) {
+    if (!commandLine_.headless) {
+        error = engine::Window::DisplayMissing();
+        if (!error.empty()) {
+            error += "; run with --headless to play without a window";
+            return false;
+        }
+    }
     SceneCatalog::RegisterAll(tree_.GetScenes());
     const std::string scene = FirstScene();
     if (!tree_.GetScenes().Has(scene)) {
@@ -103,7 +110,8 @@ void GameApp::StartAudio() {
                         ? std::make_shared<engine::RecordingAudioBackend>(1.0)
                         : engine::SdlAudioBackend::OpenOrSilent(
                               [](const std::string& line) { std::cerr << line << '\n'; });
-    audio_ = std::make_unique<engine::Audio>(audioBackend_, tree_.GetRandom(), commandLine_.dataDir);
+    audio_ =
+        std::make_unique<engine::Audio>(audioBackend_, tree_.GetRandom(), commandLine_.dataDir);
     audio_->played.Connect([this](const std::string& file, const std::string& bus) {
         tree_.Log("sound", {{"file", file}, {"bus", bus}});
     });
@@ -111,8 +119,8 @@ void GameApp::StartAudio() {
 }
 
 void GameApp::StartServices() {
-    services_ = std::make_unique<GameServices>(tree_, *audio_, commandLine_.dataDir,
-                                               commandLine_.userDir);
+    services_ =
+        std::make_unique<GameServices>(tree_, *audio_, commandLine_.dataDir, commandLine_.userDir);
     services_->Textures().SetLoader(
         [loader = engine::SdlTextureLoader{}](const std::string& fullPath) {
             return loader.Load(fullPath);
@@ -124,8 +132,13 @@ void GameApp::StartServices() {
 void GameApp::ApplyWindowSettings() {
     if (!window_)
         return;
-    const GameSettings& settings = services_->Settings();
-    window_->SetFullscreen(settings.IsFullScreen());
+    GameSettings& settings = services_->Settings();
+    if (!window_->SetFullscreen(settings.IsFullScreen())) {
+        std::cerr << "lanedefence: the display did not take full screen; playing in a window\n";
+        // Saved, so the next start does not try again; the change applies the windowed mode.
+        settings.SetFullScreen(false);
+        return;
+    }
     window_->SetScaleMode(settings.IsKeepAspect() ? engine::Window::ScaleMode::KeepAspect
                                                   : engine::Window::ScaleMode::Stretch);
 }

@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
+
 namespace app {
 
 namespace {
@@ -136,13 +138,13 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
 
 std::optional<InputScript> InputScript::Parse(std::string_view jsonText,
                                               const std::string& fileName, std::string& error) {
-    json steps;
-    try {
-        steps = json::parse(jsonText);
-    } catch (const json::parse_error& e) {
-        error = "input file '" + fileName + "' is not valid JSON: " + e.what();
+    std::string parseError;
+    std::optional<json> parsed = engine::JsonText::Parse(jsonText, parseError);
+    if (!parsed) {
+        error = "input file '" + fileName + "': " + parseError;
         return std::nullopt;
     }
+    const json& steps = *parsed;
     if (!steps.is_array()) {
         error = "input file '" + fileName + "' must hold an array of steps";
         return std::nullopt;

@@ -14,6 +14,10 @@ int main(int argc, char** argv) {
         std::cerr << "lanedefence: " << error << '\n';
         return 2;
     }
+    if (commandLine->help) {
+        std::cout << app::CommandLine::Usage();
+        return 0;
+    }
     const int status = app::GameApp(std::move(*commandLine)).Run();
     // Whatever parts of SDL the run started (video, audio) end here, with the game gone.
     SDL_Quit();

@@ -7,19 +7,10 @@
 
 #include "engine/core/AtomicFile.h"
 #include "engine/core/JsonReader.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/JsonWriter.h"
 
 namespace engine {
-
-namespace {
-
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest says where.
-std::string_view WithoutExceptionId(std::string_view message) {
-    const std::size_t end = message.find("] ");
-    return end == std::string_view::npos ? message : message.substr(end + 2);
-}
-
-}  // namespace
 
 ResourceLoader::ResourceLoader()
     : onError_([](const std::string& message) { std::cerr << message << '\n'; }) {}
@@ -69,13 +60,13 @@ std::shared_ptr<Resource> ResourceLoader::Parse(const PathPolicy::Result& file,
     std::string text;
     if (!AtomicFile::Read(file.full, text, error))
         return nullptr;
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        error = file.relative + ": " + std::string(WithoutExceptionId(e.what()));
+    std::string parseError;
+    std::optional<nlohmann::json> parsed = JsonText::Parse(text, parseError);
+    if (!parsed) {
+        error = file.relative + ": " + parseError;
         return nullptr;
     }
+    const nlohmann::json& document = *parsed;
     if (!document.is_object()) {
         error = file.relative + ": expected an object with a \"type\"";
         return nullptr;

@@ -1,8 +1,12 @@
 #include "engine/sdl/Window.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/sdl/CanvasSize.h"
+
+// Last: the X11 headers it brings define short macro names.
+#include <SDL_syswm.h>
 
 namespace engine {
 
@@ -28,7 +32,25 @@ bool ToMouseButton(Uint8 sdlButton, MouseButton& button) {
     }
 }
 
+bool IsOffScreenDriver(std::string_view driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
 }  // namespace
+
+std::string Window::DisplayMissing() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (asked && *asked)
+        return {};
+    if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        return "no display to open a window on (DISPLAY is not set)";
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return std::string("no display to open a window on (") + SDL_GetError() + ")";
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool offScreen = !driver || IsOffScreenDriver(driver);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return offScreen ? "no display to open a window on" : std::string();
+}
 
 Window::Window(const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
@@ -57,9 +79,40 @@ Window::~Window() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Window::SetFullscreen(bool fullscreen) {
-    SDL_SetWindowFullscreen(window_.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+bool Window::SetFullscreen(bool fullscreen) {
+    const Uint32 mode = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    bool took = SDL_SetWindowFullscreen(window_.get(), mode) == 0;
+    SDL_Rect screen{};
+    if (took && fullscreen &&
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_.get()), &screen) == 0)
+        took = TookSize(screen.w, screen.h);
+    if (!took && fullscreen)
+        SDL_SetWindowFullscreen(window_.get(), 0);
     ApplyScaleMode();
+    return took;
+}
+
+// SDL records the size it asked for at once, also when nothing carries the request out (an X
+// display without a window manager); so the display server is asked, giving a window manager
+// a moment to act.
+bool Window::TookSize(int width, int height) const {
+#ifdef SDL_VIDEO_DRIVER_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window_.get(), &info) || info.subsystem != SDL_SYSWM_X11)
+        return true;
+    for (int check = 0; check < kSizeChecks; ++check) {
+        XWindowAttributes attributes;
+        XSync(info.info.x11.display, 0);
+        if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) &&
+            attributes.width == width && attributes.height == height)
+            return true;
+        SDL_Delay(kSizeCheckDelayMs);
+    }
+    return false;
+#else
+    return width > 0 && height > 0;
+#endif
 }
 
 bool Window::IsFullscreen() const {

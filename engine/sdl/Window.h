@@ -20,13 +20,18 @@ class Window {
 public:
     enum class ScaleMode { KeepAspect, Stretch };
 
+    // Why no window can be shown (no display, or only SDL's off-screen drivers, which nobody
+    // asked for through SDL_VIDEODRIVER); empty when one can.
+    static std::string DisplayMissing();
+
     // Opens a resizable window with a vsynced renderer; throws std::runtime_error on failure.
     explicit Window(const std::string& title);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    void SetFullscreen(bool fullscreen);
+    // False when the window did not take full screen: it is then windowed again.
+    bool SetFullscreen(bool fullscreen);
     bool IsFullscreen() const;
     void SetScaleMode(ScaleMode mode);
     ScaleMode GetScaleMode() const { return scaleMode_; }
@@ -42,6 +47,11 @@ public:
     SDL_Window* GetSdlWindow() const { return window_.get(); }
 
 private:
+    // How long a window manager gets to carry out full screen: checks, and the wait between.
+    static constexpr int kSizeChecks = 10;
+    static constexpr Uint32 kSizeCheckDelayMs = 50;
+
+    bool TookSize(int width, int height) const;
     void ApplyScaleMode();
     Vector2 ToCanvas(int x, int y) const;
     void Translate(const SDL_Event& event, std::vector<InputEvent>& events);

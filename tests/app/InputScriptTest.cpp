@@ -138,9 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InputScriptBadJson, SaysWhereTheJsonBreaks) {
     std::string error;
     EXPECT_FALSE(InputScript::Parse("[{\"frame\": 1,\n ]", "script.json", error));
-    EXPECT_TRUE(error.starts_with("input file 'script.json' is not valid JSON: ")) << error;
-    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
-    EXPECT_EQ(error.find('\n'), std::string::npos) << "one line";
+    EXPECT_EQ(error, "input file 'script.json': not valid JSON at line 2, column 2");
 }
 
 }  // namespace

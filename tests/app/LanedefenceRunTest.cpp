@@ -1,6 +1,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -18,21 +19,29 @@ namespace {
 struct Outcome {
     int status = -1;
     std::string errors;
+    std::string output;
 };
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 class LanedefenceRun : public ::testing::Test {
 protected:
-    Outcome Run(const std::string& args) {
+    // `environment` goes before the program, as for env(1).
+    Outcome Run(const std::string& args, const std::string& environment = {}) {
         const std::string errFile = folder.Path("stderr.txt");
-        const std::string command =
-            std::string(LD_BINARY_DIR "/app/lanedefence ") + args + " > /dev/null 2> " + errFile;
+        const std::string outFile = folder.Path("stdout.txt");
+        const std::string command = "env " + environment + " " LD_BINARY_DIR "/app/lanedefence " +
+                                    args + " > " + outFile + " 2> " + errFile;
         const int raw = std::system(command.c_str());
         Outcome outcome;
         outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream in(errFile);
-        std::ostringstream text;
-        text << in.rdbuf();
-        outcome.errors = text.str();
+        outcome.errors = ReadFile(errFile);
+        outcome.output = ReadFile(outFile);
         return outcome;
     }
 
@@ -50,7 +59,8 @@ SDL_Color PixelOf(SDL_Surface* surface, int x, int y) {
 
 TEST_F(LanedefenceRun, HeadlessScreenshotShowsTheTitle) {
     const std::string shot = folder.Path("out.png");
-    const Outcome outcome = Run("--headless --frames 60 --scene Scene/Title/Title --screenshot " + shot);
+    const Outcome outcome =
+        Run("--headless --frames 60 --scene Scene/Title/Title --screenshot " + shot);
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.errors, "");
 
@@ -70,22 +80,50 @@ TEST_F(LanedefenceRun, HeadlessScreenshotShowsTheTitle) {
     EXPECT_GT(titlePixels, 20) << "the title is written across the middle";
 }
 
+TEST_F(LanedefenceRun, HelpPrintsTheUsageAndExitsZero) {
+    for (const char* args : {"--help", "-h", "--headless --help"}) {
+        const Outcome outcome = Run(args);
+        EXPECT_EQ(outcome.status, 0) << args;
+        EXPECT_EQ(outcome.errors, "") << args;
+        EXPECT_TRUE(outcome.output.starts_with("usage: lanedefence [--help]")) << args;
+        for (const char* option : {"--headless", "--level PATH", "--screenshot FILE", "--log FILE"})
+            EXPECT_NE(outcome.output.find(option), std::string::npos) << option;
+    }
+}
+
 TEST_F(LanedefenceRun, BadLinesExitWithStatusTwoAndOneLine) {
+    const std::string data = folder.Path("data");
+    folder.Write("data/Assets/Level/Broken.json", "{\n  \"type\": \"BattleConfig\",\n  ]\n}\n");
+    const std::string brokenInput = folder.Write("steps.json", "[{\"frame\": 1,\n ]");
+    const std::string shot = folder.Path("no/such/folder/shot.png");
+    const std::string log = folder.Path("run.jsonl");
     const struct {
         std::string args;
         std::string error;
+        std::string environment;
     } cases[] = {
         {"--headless --scene NoSuchScene", "lanedefence: unknown scene 'NoSuchScene'\n"},
         {"--headless --frames 0",
          "lanedefence: --frames expects a whole number of at least 1, "
          "got '0'\n"},
         {"--bogus", "lanedefence: unknown option '--bogus'\n"},
+        {"--headless --log " + log + " --screenshot " + shot,
+         "lanedefence: cannot write screenshot file '" + shot + "'\n"},
+        {"--headless --data " + data + " --level Assets/Level/Broken.json",
+         "lanedefence: Assets/Level/Broken.json: not valid JSON at line 3, column 3\n"},
+        {"--headless --input " + brokenInput,
+         "lanedefence: input file '" + brokenInput + "': not valid JSON at line 2, column 2\n"},
+        {"--frames 1",
+         "lanedefence: no display to open a window on (DISPLAY is not set); run with "
+         "--headless to play without a window\n",
+         "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER"},
     };
     for (const auto& c : cases) {
-        const Outcome outcome = Run(c.args);
+        const Outcome outcome = Run(c.args, c.environment);
         EXPECT_EQ(outcome.status, 2) << c.args;
         EXPECT_EQ(outcome.errors, c.error) << c.args;
     }
+    EXPECT_FALSE(std::filesystem::exists(log)) << "the refused run started";
 }
 
 // Clicks on the bank's PeaShooter, PeaShooterSingle and CrazyGatling, each followed by a click on

@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,11 @@ struct TimingCase {
     float finalTrackTime;
     float finalAnimationTime;
 };
+
+// A failing case names itself instead of dumping bytes.
+void PrintTo(const TimingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class AnimationTimingTest : public testing::TestWithParam<TimingCase> {};
 

@@ -1,4 +1,5 @@
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ struct LoaderErrorCase {
     const char* json;
     std::vector<std::string> fragments;  // each must appear in the error
 };
+
+// A failing case names itself instead of dumping bytes.
+void PrintTo(const LoaderErrorCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SkeletonLoaderErrorTest : public testing::TestWithParam<LoaderErrorCase> {};
 

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct PoseCase {
     float rotationDegrees;
     engine::Vector2 scale;
 };
+
+// A failing case names itself instead of dumping bytes.
+void PrintTo(const PoseCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BonePoseTest : public testing::TestWithParam<PoseCase> {};
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,11 @@ struct CompositionCase {
     std::vector<std::pair<Op, const char*>> steps;
     std::vector<std::string> drawnLabels;
 };
+
+// A failing case names itself instead of dumping bytes.
+void PrintTo(const CompositionCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SkinTest : public testing::TestWithParam<CompositionCase> {
 protected:

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "engine/core/AtomicFile.h"
+#include "engine/core/JsonText.h"
 
 nlohmann::json UserJsonFile::Read(const std::string& path) {
     std::error_code ec;
@@ -16,12 +17,12 @@ nlohmann::json UserJsonFile::Read(const std::string& path) {
         KeepAside(path, error);
         return nullptr;
     }
-    nlohmann::json contents = nlohmann::json::parse(text, nullptr, false);
-    if (contents.is_discarded()) {
-        KeepAside(path, "not valid JSON");
+    std::optional<nlohmann::json> contents = engine::JsonText::Parse(text, error);
+    if (!contents) {
+        KeepAside(path, error);
         return nullptr;
     }
-    return contents;
+    return *std::move(contents);
 }
 
 void UserJsonFile::KeepAside(const std::string& path, const std::string& reason) {

@@ -290,7 +290,7 @@ TEST(ResourceErrorTest, BadFilesFailWithOneMessageNamingFileAndField) {
          {{level, "{\n  \"type\": \"Level\",\n  \"initSun\": 50,,\n}"}},
          level,
          false,
-         {"Assets/Level/1.json: ", "line 3"}},
+         {"Assets/Level/1.json: not valid JSON at line 3, column 17"}},
         {"root not an object",
          {{level, "[1, 2]"}},
          level,

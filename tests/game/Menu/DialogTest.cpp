@@ -3,6 +3,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,11 @@ struct DragCase {
     double volume;
 };
 
+// A failing case names itself instead of dumping bytes.
+void PrintTo(const DragCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DialogDragTest : public DialogTest, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(DialogDragTest, WritesTheVolumeOnlyWhenTheDragEndsChanged) {
@@ -123,6 +129,10 @@ struct CloseCase {
     std::function<engine::Control*(DialogTest&)> open;
     const char* button;
 };
+
+void PrintTo(const CloseCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DialogCloseTest : public DialogTest, public ::testing::WithParamInterface<CloseCase> {
 public:
@@ -178,6 +188,10 @@ struct LeaveCase {
     const char* button;
     const char* scene;
 };
+
+void PrintTo(const LeaveCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DialogLeaveTest : public DialogTest, public ::testing::WithParamInterface<LeaveCase> {};
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,11 @@ struct BrokenCase {
     std::vector<std::string> offered;
     const char* message;
 };
+
+// A failing case names itself instead of dumping bytes.
+void PrintTo(const BrokenCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LevelOptionBrokenTest : public LevelOptionTest,
                               public ::testing::WithParamInterface<BrokenCase> {};

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,12 @@ std::vector<VolleyCase> Cases() {
 }
 
 enum class Planting { PLAIN, FLIPPED, DOUBLE_SPEED };
+
+// A failing case names its planting instead of dumping bytes.
+void PrintTo(Planting planting, std::ostream* out) {
+    constexpr const char* kNames[] = {"plain", "flipped", "double speed"};
+    *out << kNames[static_cast<int>(planting)];
+}
 
 // One volley of each kind, its target leaving at the fire signal so no second volley starts.
 class PlantVolleyTest : public PlantFixture,

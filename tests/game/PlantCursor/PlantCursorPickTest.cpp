@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct TurnCase {
     int written;
     std::vector<int> takers;
 };
+
+// A failing case names itself instead of dumping bytes.
+void PrintTo(const TurnCase& c, std::ostream* out) {
+    *out << "playerNum " << c.written;
+}
 
 class PlantCursorTurnTest : public CursorFixture, public ::testing::WithParamInterface<TurnCase> {};
 

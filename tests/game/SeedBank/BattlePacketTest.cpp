@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "game/Config/LevelEventConfig/LevelEventConfig.h"
@@ -39,6 +40,11 @@ struct UsableCase {
     bool chosen;
     bool usable;
 };
+
+// A failing case names itself instead of dumping bytes.
+void PrintTo(const UsableCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BattlePacketUsableTest : public BattlePacketTest,
                                public ::testing::WithParamInterface<UsableCase> {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ struct StartCase {
     int exp;
 };
 
+// A failing case names itself instead of dumping bytes.
+void PrintTo(const StartCase& c, std::ostream* out) {
+    *out << "initSun " << c.initSun << ", initExp " << c.initExp;
+}
+
 class BattleSeedBankStartTest : public BattleSeedBankTest,
                                 public ::testing::WithParamInterface<StartCase> {};
 
@@ -41,8 +47,7 @@ TEST_P(BattleSeedBankStartTest, StartValuesReplaceTheCountersUnlessMinusOne) {
 
 INSTANTIATE_TEST_SUITE_P(Counters, BattleSeedBankStartTest,
                          ::testing::Values(StartCase{-1, -1, 50, 0}, StartCase{0, 0, 0, 0},
-                                           StartCase{150, 20, 150, 20},
-                                           StartCase{-1, 5, 50, 5}),
+                                           StartCase{150, 20, 150, 20}, StartCase{-1, 5, 50, 5}),
                          [](const auto& info) {
                              const StartCase& c = info.param;
                              return "Sun" + std::to_string(c.sun) + "Exp" + std::to_string(c.exp);

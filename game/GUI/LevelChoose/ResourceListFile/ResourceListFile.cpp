@@ -1,9 +1,12 @@
 #include "game/GUI/LevelChoose/ResourceListFile/ResourceListFile.h"
 
-#include <fstream>
 #include <iostream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/AtomicFile.h"
+#include "engine/core/JsonText.h"
 
 ResourceListFile::ResourceListFile(engine::ResourceLoader& resources, std::string listPath,
                                    Report report)
@@ -17,16 +20,18 @@ void ResourceListFile::Read() {
         Fail(file.error);
         return;
     }
-    std::ifstream in(file.full, std::ios::binary);
-    if (!in) {
+    std::string text;
+    std::string error;
+    if (!engine::AtomicFile::Read(file.full, text, error)) {
         Fail("the list is missing");
         return;
     }
-    const nlohmann::json list = nlohmann::json::parse(in, nullptr, false);
-    if (list.is_discarded()) {
-        Fail("not valid JSON");
+    std::optional<nlohmann::json> parsed = engine::JsonText::Parse(text, error);
+    if (!parsed) {
+        Fail(error);
         return;
     }
+    const nlohmann::json& list = *parsed;
     if (!list.is_array()) {
         Fail("expected an array of resource paths");
         return;

@@ -108,7 +108,10 @@ void MenuDialogBase::SfxValumChange(bool valueChanged) {
 
 void MenuDialogBase::FullScreenCheckBoxPressed() {
     PlayClick();
-    GameServices::Get().Settings().SetFullScreen(fullScreenCheckBox_->IsPressed());
+    GameSettings& settings = GameServices::Get().Settings();
+    settings.SetFullScreen(fullScreenCheckBox_->IsPressed());
+    // A display that cannot go full screen turns the setting off again at once.
+    fullScreenCheckBox_->SetPressed(settings.IsFullScreen());
 }
 
 void MenuDialogBase::_3DAccelerationCheckBoxPressed() {

@@ -1,0 +1,31 @@
+#include "engine/core/JsonText.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+// `byte` counts from 1 and names the character the parser stopped at (or one past the end).
+std::string Where(std::string_view text, std::size_t byte) {
+    const std::size_t stop = std::min(byte == 0 ? 0 : byte - 1, text.size());
+    const std::string_view before = text.substr(0, stop);
+    const auto breaks = std::count(before.begin(), before.end(), '\n');
+    const std::size_t line = 1 + static_cast<std::size_t>(breaks);
+    const std::size_t lineStart = before.rfind('\n');
+    const std::size_t column = stop - (lineStart == std::string_view::npos ? 0 : lineStart + 1) + 1;
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> JsonText::Parse(std::string_view text, std::string& error) {
+    try {
+        return nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        error = "not valid JSON at " + Where(text, e.byte);
+        return std::nullopt;
+    }
+}
+
+}  // namespace engine
