@@ -1,6 +1,8 @@
 #include "engine/core/PhysicsWorld.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <span>
 
@@ -12,6 +14,17 @@ namespace engine {
 namespace {
 
 constexpr int kMinBucketBits = 6;
+// The sweep order is radix sorted by this many bits at a time.
+constexpr int kDigitBits = 9;
+
+// The bits of a float as an unsigned number that orders as the floats do, -0 with +0.
+std::uint32_t OrderedBits(float value) {
+    constexpr std::uint32_t kSign = 0x80000000u;
+    if (value == 0.0f)
+        return kSign;
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    return (bits & kSign) != 0 ? ~bits : bits | kSign;
+}
 
 constexpr auto BySeq = [](const auto& a, const auto& b) {
     return a.detectorSeq != b.detectorSeq ? a.detectorSeq < b.detectorSeq : a.otherSeq < b.otherSeq;
@@ -233,14 +246,14 @@ void PhysicsWorld::BuildProxies() {
 void PhysicsWorld::FillGrid() {
     sweepOrder_.clear();
     for (std::uint32_t i = 0; i < proxies_.size(); ++i) {
-        if (!proxies_[i].large)
-            sweepOrder_.push_back({proxies_[i].group, proxies_[i].bounds.position.x, i});
+        if (!proxies_[i].large) {
+            const float left = proxies_[i].bounds.position.x;
+            const std::uint64_t order =
+                (std::uint64_t{proxies_[i].group} << 32) | OrderedBits(left);
+            sweepOrder_.push_back({order, left, i});
+        }
     }
-    std::sort(sweepOrder_.begin(), sweepOrder_.end(), [](const SweepKey& a, const SweepKey& b) {
-        if (a.group != b.group)
-            return a.group < b.group;
-        return a.left != b.left ? a.left < b.left : a.proxy < b.proxy;
-    });
+    SortSweepOrder();
     entries_.clear();
     for (const SweepKey& key : sweepOrder_) {
         const Proxy& p = proxies_[key.proxy];
@@ -269,6 +282,31 @@ void PhysicsWorld::FillGrid() {
     sortedEntries_.resize(entries_.size());
     for (const CellEntry& e : entries_)
         sortedEntries_[bucketFill_[bucketOf(e)]++] = e;
+}
+
+// By group, then left edge, then proxy: the keys are made in proxy order and each pass of the
+// radix sort is stable. A few passes over the keys cost far less than a comparison sort.
+void PhysicsWorld::SortSweepOrder() {
+    static_assert(kMaxGroups <= 16, "the group takes four bits of the order");
+    constexpr int kOrderBits = 32 + 4;
+    constexpr std::uint64_t kDigitMask = (std::uint64_t{1} << kDigitBits) - 1;
+    if (sweepOrder_.empty())
+        return;
+    sweepScratch_.resize(sweepOrder_.size());
+    for (int shift = 0; shift < kOrderBits; shift += kDigitBits) {
+        std::array<std::uint32_t, kDigitMask + 1> starts{};
+        for (const SweepKey& key : sweepOrder_)
+            ++starts[(key.order >> shift) & kDigitMask];
+        // A digit that every key shares orders nothing.
+        if (starts[(sweepOrder_.front().order >> shift) & kDigitMask] == sweepOrder_.size())
+            continue;
+        std::uint32_t sum = 0;
+        for (std::uint32_t& start : starts)
+            sum += std::exchange(start, sum);
+        for (const SweepKey& key : sweepOrder_)
+            sweepScratch_[starts[(key.order >> shift) & kDigitMask]++] = key;
+        sweepOrder_.swap(sweepScratch_);
+    }
 }
 
 void PhysicsWorld::FindContacts() {

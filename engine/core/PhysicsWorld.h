@@ -85,7 +85,8 @@ private:
         bool large;
     };
     struct SweepKey {
-        std::uint32_t group;
+        // The group above the left edge's bits, ordered as the floats are.
+        std::uint64_t order;
         float left;
         std::uint32_t proxy;
     };
@@ -107,6 +108,7 @@ private:
     void CompactSlots();
     void BuildProxies();
     void FillGrid();
+    void SortSweepOrder();
     void FindContacts();
     void SweepBucket(std::uint32_t begin, std::uint32_t end);
     void SweepRun(std::uint32_t begin, std::uint32_t end);
@@ -141,6 +143,7 @@ private:
     // Proxies by group, then left edge: the grid gets them in this order, so each bucket is a
     // run per group, each sorted by left edge.
     std::vector<SweepKey> sweepOrder_;
+    std::vector<SweepKey> sweepScratch_;
     std::vector<std::uint32_t> runStarts_;
     std::vector<CellEntry> entries_;
     std::vector<CellEntry> sortedEntries_;

@@ -684,6 +684,14 @@ TEST_F(AreaTest, ManyMovingAreasMatchABruteForceReference) {
     ExpectStepsMatchReference(*this, MakeMovers());
 }
 
+// Left edges on both sides of x = 0, where the pair loop's order must still follow the floats.
+TEST_F(AreaTest, AreasMovingAcrossTheOriginMatchABruteForceReference) {
+    std::vector<Mover> movers = MakeMovers();
+    for (Mover& mover : movers)
+        mover.base.x -= 330.0f;
+    ExpectStepsMatchReference(*this, movers);
+}
+
 // More kinds of (mask, layer) than the pair loop sorts apart; every kind sees bit 0.
 TEST_F(AreaTest, ManyKindsOfLayersAndMasksMatchABruteForceReference) {
     std::vector<Mover> movers = MakeMovers();
