@@ -88,6 +88,7 @@ void BattleProjectile::Init(BattleCharacter* fireCharacter_, CAMP camp_,
     missileTargePos = {};
     missileLong = 0.0f;
     hitOver = false;
+    hitArea->SetMonitoring(true);
     Show();
     Set(fireCharacter_, camp_, std::move(config_), velocity_, height, shadowHeight);
 }
@@ -145,6 +146,9 @@ void BattleProjectile::Over() {
     if (hitOver)
         return;
     hitOver = true;
+    // An ended shot strikes nothing more: while it waits for the pool, the physics step
+    // leaves it out instead of sorting it in with the flying ones.
+    hitArea->SetMonitoring(false);
     Hide();
     SetPosition({});
     BoomerangStop();
