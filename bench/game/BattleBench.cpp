@@ -29,6 +29,9 @@ void StepAndReport(benchmark::State& state, WholeBattle& battle) {
     FrameTimes times(kMaxTimedFrames);
     for (auto _ : state)
         battle.StepTimed(times);
+    // A character that could not be replaced leaves a smaller battle than was measured.
+    if (!battle.Error().empty())
+        state.SkipWithError(battle.Error().c_str());
     times.Report(state, "step_");
     battle.ReportLoad(state);
 }
