@@ -1,5 +1,6 @@
 #include "engine/core/JsonReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -86,13 +87,20 @@ bool ToValue(const json& value, Vector2i& out) {
     return ToPair<Vector2i, int>(value, out);
 }
 
+bool ToValue(const json& value, Vector4i& out) {
+    Vector4i read;
+    if (!value.is_array() || value.size() != 4 || !ToValue(value[0], read.x) ||
+        !ToValue(value[1], read.y) || !ToValue(value[2], read.z) || !ToValue(value[3], read.w)) {
+        return false;
+    }
+    out = read;
+    return true;
+}
+
 std::string_view Expected(const int*) {
     return "expected a whole number";
 }
 std::string_view Expected(const float*) {
-    return "expected a number";
-}
-std::string_view Expected(const double*) {
     return "expected a number";
 }
 std::string_view Expected(const bool*) {
@@ -107,6 +115,9 @@ std::string_view Expected(const Vector2*) {
 std::string_view Expected(const Vector2i*) {
     return "expected [x, y] whole numbers";
 }
+std::string_view Expected(const Vector4i*) {
+    return "expected [x, y, z, w] whole numbers";
+}
 
 std::string JoinPath(const std::string& base, std::string_view key) {
     return base.empty() ? std::string(key) : base + "." + std::string(key);
@@ -116,167 +127,230 @@ std::string IndexPath(const std::string& base, std::size_t index) {
     return base + "[" + std::to_string(index) + "]";
 }
 
-template <class T>
-void ReadValue(const JsonReader& reader, const json* value, std::string_view key, T& out) {
-    if (value && !ToValue(*value, out))
-        reader.Fail(key, Expected(&out));
+std::string FileMessage(const std::string& file, const std::string& fieldPath,
+                        std::string_view text) {
+    std::string message = file + ": ";
+    if (!fieldPath.empty())
+        message += fieldPath + ": ";
+    message += text;
+    return message;
 }
+
+bool NamesEntry(const json& value, const EnumField& field, std::size_t i, bool numbers) {
+    if (value.is_string())
+        return value.get_ref<const std::string&>() == field.Name(i);
+    return numbers && value.is_number_integer() && value.get<long long>() == field.Number(i);
+}
+
+std::string EnumExpected(const EnumField& field, bool numbers) {
+    std::string expected = "expected one of";
+    for (std::size_t i = 0; i < field.Count(); ++i)
+        expected.append(i == 0 ? " " : ", ").append(field.Name(i));
+    if (numbers)
+        expected += ", or its number";
+    return expected;
+}
+
+constexpr std::string_view kSingleExpected = "expected a path, an object with a \"type\" or null";
+constexpr std::string_view kEntryExpected = "expected a path or an object with a \"type\"";
 
 }  // namespace
 
-JsonReader::JsonReader(const json& object, Context& context, std::string path)
-    : object_(object), context_(context), path_(std::move(path)) {}
+JsonReader::JsonReader(const json& object, ResourceLoader& loader, const std::string& file,
+                       std::string path)
+    : object_(object), loader_(loader), file_(file), path_(std::move(path)) {}
 
-bool JsonReader::Has(std::string_view key) const {
-    return object_.contains(key);
+std::shared_ptr<Resource> JsonReader::Build(const json& object, ResourceLoader& loader,
+                                            const std::string& file, const std::string& fieldPath,
+                                            const ResourceKind& kind, std::string& error) {
+    const std::string typePath = JoinPath(fieldPath, "type");
+    auto type = object.find("type");
+    if (type == object.end() || !type->is_string()) {
+        error = FileMessage(file, typePath, "expected a string naming the resource type");
+        return nullptr;
+    }
+    const std::string& typeName = type->get_ref<const std::string&>();
+    std::shared_ptr<Resource> resource = loader.GetTypes().Create(typeName);
+    if (!resource) {
+        error = FileMessage(file, typePath, "unknown resource type '" + typeName + "'");
+        return nullptr;
+    }
+    if (!kind.matches(resource.get())) {
+        error = FileMessage(file, typePath,
+                            "expected a " + std::string(kind.name) + ", got '" + typeName + "'");
+        return nullptr;
+    }
+    JsonReader reader(object, loader, file, fieldPath);
+    resource->Fields(reader);
+    reader.ReportUnknownKeys();
+    resource->CheckRead(reader);
+    if (!reader.Ok()) {
+        error = std::move(reader.error_);
+        return nullptr;
+    }
+    return resource;
 }
 
-const json* JsonReader::Find(std::string_view key) const {
-    if (!Ok())
-        return nullptr;
+const json* JsonReader::Find(std::string_view key) {
+    keys_.push_back(key);
     auto it = object_.find(key);
-    return it == object_.end() ? nullptr : &*it;
+    if (it == object_.end())
+        return nullptr;
+    ++found_;
+    return &*it;
 }
 
 std::string JsonReader::FieldPath(std::string_view key) const {
     return JoinPath(path_, key);
 }
 
-void JsonReader::FailAt(const std::string& fieldPath, std::string_view message) const {
-    if (!Ok())
-        return;
-    context_.error = context_.file + ": ";
-    if (!fieldPath.empty())
-        context_.error += fieldPath + ": ";
-    context_.error += message;
+std::string JsonReader::Message(const std::string& fieldPath, std::string_view text) const {
+    return FileMessage(file_, fieldPath, text);
+}
+
+void JsonReader::Warn(const std::string& fieldPath, std::string_view text) const {
+    loader_.Warn(Message(fieldPath, text));
 }
 
 void JsonReader::Fail(std::string_view key, std::string_view expected) const {
-    FailAt(FieldPath(key), expected);
+    if (Ok())
+        error_ = Message(FieldPath(key), expected);
 }
 
-void JsonReader::Read(std::string_view key, int& out) const {
-    ReadValue(*this, Find(key), key, out);
-}
-void JsonReader::Read(std::string_view key, float& out) const {
-    ReadValue(*this, Find(key), key, out);
-}
-void JsonReader::Read(std::string_view key, double& out) const {
-    ReadValue(*this, Find(key), key, out);
-}
-void JsonReader::Read(std::string_view key, bool& out) const {
-    ReadValue(*this, Find(key), key, out);
-}
-void JsonReader::Read(std::string_view key, std::string& out) const {
-    ReadValue(*this, Find(key), key, out);
-}
-void JsonReader::Read(std::string_view key, Vector2& out) const {
-    ReadValue(*this, Find(key), key, out);
-}
-void JsonReader::Read(std::string_view key, Vector2i& out) const {
-    ReadValue(*this, Find(key), key, out);
+void JsonReader::ReportUnknownKeys() const {
+    const std::size_t typeKeys = object_.contains("type") ? 1 : 0;
+    if (found_ + typeKeys == object_.size())
+        return;
+    for (const auto& [key, value] : object_.items()) {
+        if (key != "type" && std::find(keys_.begin(), keys_.end(), key) == keys_.end())
+            Warn(FieldPath(key), "unknown key; ignored");
+    }
 }
 
 template <class T>
-void JsonReader::Read(std::string_view key, std::vector<T>& out) const {
-    const json* value = Find(key);
+void JsonReader::Visit(const FieldInfo& info, T& out) {
+    const json* value = Find(info.key);
+    if (!value)
+        return;
+    T read{};
+    if (ToValue(*value, read))
+        out = std::move(read);
+    else
+        Warn(FieldPath(info.key), Expected(&read));
+}
+
+template <class T>
+void JsonReader::Visit(const FieldInfo& info, std::vector<T>& out) {
+    const json* value = Find(info.key);
     if (!value)
         return;
     if (!value->is_array()) {
-        Fail(key, "expected an array");
+        Warn(FieldPath(info.key), "expected an array");
         return;
     }
     std::vector<T> values(value->size());
     for (std::size_t i = 0; i < values.size(); ++i) {
-        T element{};
-        if (!ToValue((*value)[i], element)) {
-            FailAt(IndexPath(FieldPath(key), i), Expected(&element));
+        if (!ToValue((*value)[i], values[i])) {
+            Warn(IndexPath(FieldPath(info.key), i), Expected(&values[i]));
             return;
         }
-        values[i] = std::move(element);
     }
     out = std::move(values);
 }
 
-template void JsonReader::Read(std::string_view, std::vector<int>&) const;
-template void JsonReader::Read(std::string_view, std::vector<float>&) const;
-template void JsonReader::Read(std::string_view, std::vector<double>&) const;
-template void JsonReader::Read(std::string_view, std::vector<bool>&) const;
-template void JsonReader::Read(std::string_view, std::vector<std::string>&) const;
-template void JsonReader::Read(std::string_view, std::vector<Vector2>&) const;
-template void JsonReader::Read(std::string_view, std::vector<Vector2i>&) const;
-
-std::shared_ptr<Resource> JsonReader::BuildResource(const json& value, const std::string& fieldPath,
-                                                    const ResourceKind& kind,
-                                                    bool allowNull) const {
-    if (value.is_null() && allowNull)
-        return nullptr;
-    if (value.is_string()) {
-        return LoadReference(value.get_ref<const std::string&>(), fieldPath, kind);
-    }
-    if (value.is_object())
-        return BuildObject(value, fieldPath, kind);
-    FailAt(fieldPath, allowNull ? "expected a path, an object with a \"type\" or null"
-                                : "expected a path or an object with a \"type\"");
-    return nullptr;
+template <class T>
+void JsonReader::Visit(const FieldInfo& info, std::optional<T>& out) {
+    const json* value = Find(info.key);
+    if (!value)
+        return;
+    T read{};
+    if (ToValue(*value, read))
+        out = read;
+    else
+        Warn(FieldPath(info.key), Expected(&read));
 }
 
-std::shared_ptr<Resource> JsonReader::BuildObject(const json& object, const std::string& fieldPath,
-                                                  const ResourceKind& kind) const {
-    const std::string typePath = JoinPath(fieldPath, "type");
-    auto type = object.find("type");
-    if (type == object.end() || !type->is_string()) {
-        FailAt(typePath, "expected a string naming the resource type");
-        return nullptr;
+void JsonReader::Visit(const FieldInfo& info, EnumField& field) {
+    const json* value = Find(info.key);
+    if (!value)
+        return;
+    for (std::size_t i = 0; i < field.Count(); ++i) {
+        if (NamesEntry(*value, field, i, info.enumNumbers)) {
+            field.Set(i);
+            return;
+        }
     }
-    const std::string& typeName = type->get_ref<const std::string&>();
-    std::shared_ptr<Resource> resource = context_.loader.GetTypes().Create(typeName);
-    if (!resource) {
-        FailAt(typePath, "unknown resource type '" + typeName + "'");
-        return nullptr;
+    Warn(FieldPath(info.key), EnumExpected(field, info.enumNumbers));
+}
+
+void JsonReader::Visit(const FieldInfo& info, ResourceField& field) {
+    const json* value = Find(info.key);
+    if (!value)
+        return;
+    if (value->is_null()) {
+        field.Set(nullptr);
+        return;
     }
-    if (!kind.matches(resource.get())) {
-        FailAt(typePath, "expected a " + std::string(kind.name) + ", got '" + typeName + "'");
-        return nullptr;
+    std::string error;
+    std::shared_ptr<Resource> resource =
+        BuildValue(*value, FieldPath(info.key), field.Kind(), kSingleExpected, error);
+    if (resource)
+        field.Set(std::move(resource));
+    else
+        loader_.Warn(std::move(error));
+}
+
+void JsonReader::Visit(const FieldInfo& info, ResourceListField& field) {
+    const json* value = Find(info.key);
+    if (!value)
+        return;
+    const std::string listPath = FieldPath(info.key);
+    if (!value->is_array()) {
+        Warn(listPath, "expected an array");
+        return;
     }
-    resource->Read(JsonReader(object, context_, fieldPath));
-    return Ok() ? resource : nullptr;
+    std::vector<std::shared_ptr<Resource>> entries;
+    entries.reserve(value->size());
+    for (std::size_t i = 0; i < value->size(); ++i) {
+        std::string error;
+        entries.push_back(
+            BuildValue((*value)[i], IndexPath(listPath, i), field.Kind(), kEntryExpected, error));
+        if (!entries.back()) {
+            loader_.Warn(std::move(error));
+            return;
+        }
+    }
+    field.Assign(std::move(entries));
+}
+
+std::shared_ptr<Resource> JsonReader::BuildValue(const json& value, const std::string& fieldPath,
+                                                 const ResourceKind& kind,
+                                                 std::string_view expected,
+                                                 std::string& error) const {
+    if (value.is_string())
+        return LoadReference(value.get_ref<const std::string&>(), fieldPath, kind, error);
+    if (value.is_object())
+        return Build(value, loader_, file_, fieldPath, kind, error);
+    error = Message(fieldPath, expected);
+    return nullptr;
 }
 
 std::shared_ptr<Resource> JsonReader::LoadReference(const std::string& path,
                                                     const std::string& fieldPath,
-                                                    const ResourceKind& kind) const {
-    std::string error;
-    std::shared_ptr<Resource> resource = context_.loader.LoadShared(path, error);
+                                                    const ResourceKind& kind,
+                                                    std::string& error) const {
+    std::string loadError;
+    std::shared_ptr<Resource> resource = loader_.LoadShared(path, loadError);
     if (!resource) {
-        FailAt(fieldPath, error);
+        error = Message(fieldPath, loadError);
         return nullptr;
     }
     if (!kind.matches(resource.get())) {
-        FailAt(fieldPath, "'" + path + "' is a " + std::string(resource->TypeName()) +
-                              ", expected a " + std::string(kind.name));
+        error = Message(fieldPath, "'" + path + "' is a " + std::string(resource->TypeName()) +
+                                       ", expected a " + std::string(kind.name));
         return nullptr;
     }
     return resource;
-}
-
-bool JsonReader::BuildList(std::string_view key, const ResourceKind& kind,
-                           std::vector<std::shared_ptr<Resource>>& out) const {
-    const json* value = Find(key);
-    if (!value)
-        return false;
-    if (!value->is_array()) {
-        Fail(key, "expected an array");
-        return false;
-    }
-    const std::string listPath = FieldPath(key);
-    out.reserve(value->size());
-    for (std::size_t i = 0; i < value->size(); ++i) {
-        out.push_back(BuildResource((*value)[i], IndexPath(listPath, i), kind, false));
-        if (!Ok())
-            return false;
-    }
-    return true;
 }
 
 }  // namespace engine

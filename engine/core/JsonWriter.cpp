@@ -7,26 +7,40 @@ namespace engine {
 
 using nlohmann::ordered_json;
 
-void JsonWriter::Write(std::string_view key, int value) {
-    Set(key, ToJson(value));
+ordered_json JsonWriter::Document(const Resource& resource) {
+    JsonWriter writer;
+    writer.Set("type", std::string(resource.TypeName()));
+    // The writer only reads the fields it is shown.
+    const_cast<Resource&>(resource).Fields(writer);
+    return std::move(writer.object_);
 }
-void JsonWriter::Write(std::string_view key, float value) {
-    Set(key, ToJson(value));
+
+void JsonWriter::Visit(const FieldInfo& info, EnumField& field) {
+    // A value without a name can only be kept as its number.
+    const std::size_t index = field.Index();
+    if (index < field.Count())
+        Set(info.key, std::string(field.Name(index)));
+    else
+        Set(info.key, field.Current());
 }
-void JsonWriter::Write(std::string_view key, double value) {
-    Set(key, ToJson(value));
+
+void JsonWriter::Visit(const FieldInfo& info, ResourceField& field) {
+    Set(info.key, Reference(field.Get().get()));
 }
-void JsonWriter::Write(std::string_view key, bool value) {
-    Set(key, ToJson(value));
+
+void JsonWriter::Visit(const FieldInfo& info, ResourceListField& field) {
+    ordered_json array = ordered_json::array();
+    for (std::size_t i = 0; i < field.Size(); ++i)
+        array.push_back(Reference(field.At(i).get()));
+    Set(info.key, std::move(array));
 }
-void JsonWriter::Write(std::string_view key, std::string_view value) {
-    Set(key, std::string(value));
-}
-void JsonWriter::Write(std::string_view key, Vector2 value) {
-    Set(key, ToJson(value));
-}
-void JsonWriter::Write(std::string_view key, Vector2i value) {
-    Set(key, ToJson(value));
+
+template <class T>
+void JsonWriter::Visit(const FieldInfo& info, std::vector<T>& values) {
+    ordered_json array = ordered_json::array();
+    for (const T& value : values)
+        array.push_back(ToJson(value));
+    Set(info.key, std::move(array));
 }
 
 ordered_json JsonWriter::ToJson(float value) {
@@ -46,19 +60,16 @@ ordered_json JsonWriter::ToJson(Vector2i value) {
     return ordered_json::array({value.x, value.y});
 }
 
+ordered_json JsonWriter::ToJson(Vector4i value) {
+    return ordered_json::array({value.x, value.y, value.z, value.w});
+}
+
 ordered_json JsonWriter::Reference(const Resource* resource) {
     if (!resource)
         return nullptr;
     if (!resource->GetPath().empty())
         return resource->GetPath();
     return Document(*resource);
-}
-
-ordered_json JsonWriter::Document(const Resource& resource) {
-    JsonWriter writer;
-    writer.Set("type", std::string(resource.TypeName()));
-    resource.Write(writer);
-    return std::move(writer.object_);
 }
 
 void JsonWriter::Set(std::string_view key, ordered_json value) {

@@ -2,6 +2,8 @@
 
 namespace engine {
 
+void Resource::CheckRead(const JsonReader& /*reader*/) const {}
+
 std::shared_ptr<Resource> Resource::Duplicate() const {
     std::shared_ptr<Resource> copy = Clone();
     copy->path_.clear();

@@ -7,15 +7,16 @@
 
 namespace engine {
 
+class FieldVisitor;
 class JsonReader;
-class JsonWriter;
 
 // A data object stored as a JSON file under the data folder: {"type": "<class>", fields...}.
-// Each class reads and writes its own fields, so what the editor saves is exactly what the
-// game loads. A class declares
+// Each class lists its fields once, in Fields(); reading, writing and the editor's panel all
+// go through that list, so what the editor saves is exactly what the game loads. A class
+// declares
 //     static constexpr std::string_view kTypeName = "SpawnConfig";
-// returns it from TypeName(), copies itself in Clone(), and is registered with the loader's
-// TypeRegistry so that files and embedded objects naming it can be built.
+// returns it from TypeName(), lists its fields, copies itself in Clone(), and is registered
+// with the loader's TypeRegistry so that files and embedded objects naming it can be built.
 class Resource {
 public:
     static constexpr std::string_view kTypeName = "Resource";
@@ -25,9 +26,11 @@ public:
     Resource& operator=(const Resource&) = delete;
 
     virtual std::string_view TypeName() const = 0;
-    // Missing fields keep their defaults; a wrong field is reported through the reader.
-    virtual void Read(const JsonReader& reader) = 0;
-    virtual void Write(JsonWriter& writer) const = 0;
+    // Shows every field to the visitor, in file order (FieldVisitor.h).
+    virtual void Fields(FieldVisitor& visit) = 0;
+    // Runs once a file's fields are read: a class that cannot use what it read refuses the
+    // whole resource with reader.Fail(key, what was expected).
+    virtual void CheckRead(const JsonReader& reader) const;
 
     // The data path this resource was loaded from or saved to; empty for one made in code or
     // embedded in another file.

@@ -71,13 +71,8 @@ std::shared_ptr<Resource> ResourceLoader::Parse(const PathPolicy::Result& file,
         error = file.relative + ": expected an object with a \"type\"";
         return nullptr;
     }
-    JsonReader::Context context{*this, file.relative, {}};
-    const JsonReader reader(document, context, {});
-    std::shared_ptr<Resource> resource =
-        reader.BuildObject(document, {}, ResourceKind::Of<Resource>());
-    if (!resource)
-        error = std::move(context.error);
-    return resource;
+    return JsonReader::Build(document, *this, file.relative, {}, ResourceKind::Of<Resource>(),
+                             error);
 }
 
 bool ResourceLoader::Save(const std::shared_ptr<Resource>& resource, std::string_view path) {
@@ -107,6 +102,11 @@ bool ResourceLoader::Save(const std::shared_ptr<Resource>& resource, std::string
     resource->SetPath(file.relative);
     cache_.insert_or_assign(file.relative, resource);
     return true;
+}
+
+void ResourceLoader::Warn(const std::string& message) const {
+    if (onError_)
+        onError_(message);
 }
 
 void ResourceLoader::Report(std::string message) {

@@ -18,8 +18,10 @@ namespace engine {
 // Loads resources from JSON files under the data root, once: the same path always yields the
 // same shared object, until ClearCache. Nothing throws. A failed load returns null, keeps the
 // message in LastError() and hands it to the error handler (standard error by default), so
-// the game reports it and goes on without the resource. A message names the file, the field
-// path and what was expected:
+// the game reports it and goes on without the resource. A fault inside a field (a wrong-typed
+// value, a key no field takes, a sub-resource that cannot be loaded) goes to the same handler,
+// but the load goes on with that field's default (JsonReader). A message names the file, the
+// field path and what was expected:
 //     Assets/Level/1.json: bigRound[2].smallRound[0].spawn[1].weight: expected a whole number
 // A failure inside a referenced file is prefixed by where the reference was made.
 class ResourceLoader {
@@ -56,6 +58,8 @@ private:
     std::shared_ptr<Resource> LoadShared(std::string_view path, std::string& error);
     std::shared_ptr<Resource> Parse(const PathPolicy::Result& file, std::string& error);
     void Report(std::string message);
+    // A fault that does not fail the load: handed to the handler, LastError() left alone.
+    void Warn(const std::string& message) const;
 
     PathPolicy paths_;
     TypeRegistry types_;

@@ -1,5 +1,6 @@
 #include "engine/core/TypeRegistry.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace engine {
@@ -11,6 +12,15 @@ void TypeRegistry::Register(std::string typeName, Factory factory) {
 std::shared_ptr<Resource> TypeRegistry::Create(std::string_view typeName) const {
     auto it = factories_.find(typeName);
     return it == factories_.end() ? nullptr : it->second();
+}
+
+std::vector<std::string> TypeRegistry::Names() const {
+    std::vector<std::string> names;
+    names.reserve(factories_.size());
+    for (const auto& [name, factory] : factories_)
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Resource.h"
 #include "engine/core/StringHash.h"
@@ -26,6 +27,8 @@ public:
     bool Has(std::string_view typeName) const { return factories_.contains(typeName); }
     // Null for a name nobody registered.
     std::shared_ptr<Resource> Create(std::string_view typeName) const;
+    // Every registered name, sorted: the classes a new resource can be made of.
+    std::vector<std::string> Names() const;
 
 private:
     std::unordered_map<std::string, Factory, StringHash, std::equal_to<>> factories_;

@@ -1,14 +1,11 @@
 #include "game/Character/BreakPartConfig/BreakPartConfig.h"
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 
-void BreakPartConfig::Read(const engine::JsonReader& reader) {
-    reader.Read("texture", texture);
-}
+using engine::FieldInfo;
 
-void BreakPartConfig::Write(engine::JsonWriter& writer) const {
-    writer.Write("texture", texture);
+void BreakPartConfig::Fields(engine::FieldVisitor& visit) {
+    visit("texture", texture, {.kind = FieldInfo::Picture, .required = true});
 }
 
 std::shared_ptr<engine::Resource> BreakPartConfig::Clone() const {

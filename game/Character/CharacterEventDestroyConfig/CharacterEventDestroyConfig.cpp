@@ -1,17 +1,11 @@
 #include "game/Character/CharacterEventDestroyConfig/CharacterEventDestroyConfig.h"
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 #include "game/Character/BattleCharacter/BattleCharacter.h"
 
-void CharacterEventDestroyConfig::Read(const engine::JsonReader& reader) {
-    reader.ReadEnum("destoryType", type, kDestoryTypeNames);
-    reader.Read("num", num);
-}
-
-void CharacterEventDestroyConfig::Write(engine::JsonWriter& writer) const {
-    writer.WriteEnum("destoryType", type, kDestoryTypeNames);
-    writer.Write("num", num);
+void CharacterEventDestroyConfig::Fields(engine::FieldVisitor& visit) {
+    visit("destoryType", type, kDestoryTypeNames);
+    visit("num", num);
 }
 
 void CharacterEventDestroyConfig::Execute(BattleCharacter* target) {

@@ -25,8 +25,7 @@ public:
     float num = 0.0f;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override;
-    void Write(engine::JsonWriter& writer) const override;
+    void Fields(engine::FieldVisitor& visit) override;
 
     void Execute(BattleCharacter* target) override;
 

@@ -1,26 +1,25 @@
 #include "game/Character/CharacterPresetConfig/CharacterPresetConfig.h"
 
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
 
-void CharacterPresetConfig::Read(const engine::JsonReader& reader) {
-    reader.Read("hp", hp);
-    reader.Read("breakPoint", breakPoint);
-    reader.ReadList("armor", armor);
-    reader.Read("canRecordNum", canRecordNum);
-    if (!reader.Ok())
-        return;
+void CharacterPresetConfig::Fields(engine::FieldVisitor& visit) {
+    visit("hp", hp, {.min = 0, .required = true});
+    visit("breakPoint", breakPoint, {.min = 0, .max = 1});
+    visit("armor", armor);
+    visit("canRecordNum", canRecordNum);
+}
+
+void CharacterPresetConfig::CheckRead(const engine::JsonReader& reader) const {
+    CheckHealth(reader, hp, breakPoint);
+}
+
+void CharacterPresetConfig::CheckHealth(const engine::JsonReader& reader, float hp,
+                                        const std::vector<float>& breakPoint) {
     if (!(hp > 0.0f))
         reader.Fail("hp", "expected a health above 0");
     else if (!ValidBreakPoints(breakPoint))
         reader.Fail("breakPoint", "expected fractions between 0 and 1, from high to low");
-}
-
-void CharacterPresetConfig::Write(engine::JsonWriter& writer) const {
-    writer.Write("hp", hp);
-    writer.Write("breakPoint", breakPoint);
-    writer.WriteList("armor", armor);
-    writer.Write("canRecordNum", canRecordNum);
 }
 
 bool CharacterPresetConfig::ValidBreakPoints(const std::vector<float>& breakPoint) {

@@ -22,10 +22,13 @@ public:
     bool canRecordNum = true;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override;
-    void Write(engine::JsonWriter& writer) const override;
+    void Fields(engine::FieldVisitor& visit) override;
+    void CheckRead(const engine::JsonReader& reader) const override;
 
-    // The check both this preset and its armour pieces make on their break points.
+    // The check both this preset and its armour pieces make on what they read: a health
+    // above 0 and valid break points.
+    static void CheckHealth(const engine::JsonReader& reader, float hp,
+                            const std::vector<float>& breakPoint);
     static bool ValidBreakPoints(const std::vector<float>& breakPoint);
 
 protected:

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
+
+using engine::FieldInfo;
 
 namespace {
 
@@ -16,20 +17,12 @@ std::string ToText(engine::Vector2i value) {
 
 }  // namespace
 
-void BackgroundConfig::Read(const engine::JsonReader& reader) {
-    reader.Read("image", image);
-    reader.Read("beginPos", beginPos);
-    reader.Read("gridNum", gridNum);
-    reader.Read("gridSize", gridSize);
-    reader.ReadList("groundSet", groundSet);
-}
-
-void BackgroundConfig::Write(engine::JsonWriter& writer) const {
-    writer.Write("image", image);
-    writer.Write("beginPos", beginPos);
-    writer.Write("gridNum", gridNum);
-    writer.Write("gridSize", gridSize);
-    writer.WriteList("groundSet", groundSet);
+void BackgroundConfig::Fields(engine::FieldVisitor& visit) {
+    visit("image", image, {.kind = FieldInfo::Picture});
+    visit("beginPos", beginPos);
+    visit("gridNum", gridNum, {.min = 1, .max = 20});
+    visit("gridSize", gridSize, {.min = 0});
+    visit("groundSet", groundSet);
 }
 
 void BackgroundConfig::Validate(ConfigReporter& reporter) {

@@ -27,8 +27,7 @@ public:
     std::vector<std::shared_ptr<GroundSetConfig>> groundSet;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override;
-    void Write(engine::JsonWriter& writer) const override;
+    void Fields(engine::FieldVisitor& visit) override;
 
     // Clamps gridNum into 1 .. 20 per side and validates every ground set.
     void Validate(ConfigReporter& reporter);

@@ -1,18 +1,11 @@
 #include "game/Config/BattleConfig/BattleConfig.h"
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 
-void BattleConfig::Read(const engine::JsonReader& reader) {
-    reader.ReadResource("level", level);
-    reader.ReadResource("seedBank", seedBank);
-    reader.Read("saveKey", saveKey);
-}
-
-void BattleConfig::Write(engine::JsonWriter& writer) const {
-    writer.WriteResource("level", level);
-    writer.WriteResource("seedBank", seedBank);
-    writer.Write("saveKey", saveKey);
+void BattleConfig::Fields(engine::FieldVisitor& visit) {
+    visit("level", level, {.required = true});
+    visit("seedBank", seedBank, {.required = true});
+    visit("saveKey", saveKey);
 }
 
 bool BattleConfig::Validate(ConfigReporter& reporter,

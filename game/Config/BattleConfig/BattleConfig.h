@@ -20,8 +20,7 @@ public:
     std::string saveKey;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override;
-    void Write(engine::JsonWriter& writer) const override;
+    void Fields(engine::FieldVisitor& visit) override;
 
     // See LevelConfig::Validate; also false without a level.
     bool Validate(ConfigReporter& reporter, const ConfigReporter::SceneExists& sceneExists);

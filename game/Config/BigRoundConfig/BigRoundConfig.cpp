@@ -1,20 +1,12 @@
 #include "game/Config/BigRoundConfig/BigRoundConfig.h"
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 
-void BigRoundConfig::Read(const engine::JsonReader& reader) {
-    reader.ReadList("smallRound", smallRound);
-    reader.Read("minTime", minTime);
-    reader.Read("maxTime", maxTime);
-    reader.ReadList("event", event);
-}
-
-void BigRoundConfig::Write(engine::JsonWriter& writer) const {
-    writer.WriteList("smallRound", smallRound);
-    writer.Write("minTime", minTime);
-    writer.Write("maxTime", maxTime);
-    writer.WriteList("event", event);
+void BigRoundConfig::Fields(engine::FieldVisitor& visit) {
+    visit("smallRound", smallRound, {.required = true});
+    visit("minTime", minTime, {.min = 0});
+    visit("maxTime", maxTime, {.min = 0});
+    visit("event", event);
 }
 
 bool BigRoundConfig::Validate(ConfigReporter& reporter, int rows,

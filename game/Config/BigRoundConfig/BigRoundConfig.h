@@ -22,8 +22,7 @@ public:
     std::vector<std::shared_ptr<LevelEventConfig>> event;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override;
-    void Write(engine::JsonWriter& writer) const override;
+    void Fields(engine::FieldVisitor& visit) override;
 
     // Validates every small round. Returns false when none is left: the big round must be left
     // out.

@@ -1,16 +1,10 @@
 #include "game/Config/ChangeProjectileConfig/ChangeProjectileConfig.h"
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 
-void ChangeProjectileConfig::Read(const engine::JsonReader& reader) {
-    reader.Read("projectileName", projectileName);
-    reader.ReadResource("projectileConfig", projectileConfig);
-}
-
-void ChangeProjectileConfig::Write(engine::JsonWriter& writer) const {
-    writer.Write("projectileName", projectileName);
-    writer.WriteResource("projectileConfig", projectileConfig);
+void ChangeProjectileConfig::Fields(engine::FieldVisitor& visit) {
+    visit("projectileName", projectileName);
+    visit("projectileConfig", projectileConfig, {.required = true});
 }
 
 std::shared_ptr<engine::Resource> ChangeProjectileConfig::Clone() const {

@@ -17,8 +17,7 @@ public:
     std::shared_ptr<ProjectileConfig> projectileConfig;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override;
-    void Write(engine::JsonWriter& writer) const override;
+    void Fields(engine::FieldVisitor& visit) override;
 
 protected:
     std::shared_ptr<engine::Resource> Clone() const override;

@@ -1,19 +1,11 @@
 #include "game/Config/GroundSetConfig/GroundSetConfig.h"
 
 #include <algorithm>
-#include <vector>
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 #include "game/GUI/BattleControl/PlantControl/PlantGridCell/PlantGridCell.h"
 
 namespace {
-
-constexpr int kRangeSize = 4;
-
-std::vector<int> ToList(const GroundSetConfig::GridRange& range) {
-    return {range.x, range.y, range.z, range.w};
-}
 
 std::string ToText(const GroundSetConfig::GridRange& range) {
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "literal" + std::string.
@@ -25,20 +17,9 @@ std::string ToText(const GroundSetConfig::GridRange& range) {
 
 }  // namespace
 
-void GroundSetConfig::Read(const engine::JsonReader& reader) {
-    std::vector<int> range = ToList(gridRange);
-    reader.Read("gridRange", range);
-    if (range.size() != kRangeSize) {
-        reader.Fail("gridRange", "expected [x, y, z, w] whole numbers");
-        return;
-    }
-    gridRange = {range[0], range[1], range[2], range[3]};
-    reader.ReadResource("cell", cell);
-}
-
-void GroundSetConfig::Write(engine::JsonWriter& writer) const {
-    writer.Write("gridRange", ToList(gridRange));
-    writer.WriteResource("cell", cell);
+void GroundSetConfig::Fields(engine::FieldVisitor& visit) {
+    visit("gridRange", gridRange, {.min = 0, .max = kGridMax - 1});
+    visit("cell", cell);
 }
 
 bool GroundSetConfig::Covers(int column, int row) const {

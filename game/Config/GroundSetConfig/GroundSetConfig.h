@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/core/Resource.h"
+#include "engine/core/Vector4i.h"
 #include "game/Config/ConfigReporter/ConfigReporter.h"
 #include "game/Config/PlantGridCellConfig/PlantGridCellConfig.h"
 
@@ -16,20 +17,13 @@ public:
     static constexpr int kGridMax = 20;
 
     // Cells from column x, row y to column z, row w, all inclusive; written as [x, y, z, w].
-    struct GridRange {
-        int x = 0;
-        int y = 0;
-        int z = 0;
-        int w = 0;
-        bool operator==(const GridRange&) const = default;
-    };
+    using GridRange = engine::Vector4i;
 
     GridRange gridRange;
     std::shared_ptr<PlantGridCellConfig> cell = std::make_shared<PlantGridCellConfig>();
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override;
-    void Write(engine::JsonWriter& writer) const override;
+    void Fields(engine::FieldVisitor& visit) override;
 
     bool Covers(int column, int row) const;
     // Copies the template's height, movability and default carrier into a lawn cell.

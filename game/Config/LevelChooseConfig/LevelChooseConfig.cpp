@@ -1,16 +1,12 @@
 #include "game/Config/LevelChooseConfig/LevelChooseConfig.h"
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 
-void LevelChooseConfig::Read(const engine::JsonReader& reader) {
-    reader.ReadResource("battle", battle);
-    reader.Read("image", image);
-}
+using engine::FieldInfo;
 
-void LevelChooseConfig::Write(engine::JsonWriter& writer) const {
-    writer.WriteResource("battle", battle);
-    writer.Write("image", image);
+void LevelChooseConfig::Fields(engine::FieldVisitor& visit) {
+    visit("battle", battle, {.required = true});
+    visit("image", image, {.kind = FieldInfo::Picture});
 }
 
 std::shared_ptr<engine::Resource> LevelChooseConfig::Clone() const {

@@ -1,45 +1,27 @@
 #include "game/Config/LevelConfig/LevelConfig.h"
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 #include "game/Config/CampNames/CampNames.h"
 
-void LevelConfig::Read(const engine::JsonReader& reader) {
-    reader.Read("initSun", initSun);
-    reader.Read("initExp", initExp);
-    reader.Read("sunDrop", sunDrop);
-    reader.Read("sunDropTime", sunDropTime);
-    reader.Read("sunDropNum", sunDropNum);
-    reader.Read("sunAutomaticCollect", sunAutomaticCollect);
-    reader.ReadResource("background", background);
-    reader.ReadList("limit", limit);
-    reader.Read("name", name);
-    reader.ReadList("event", event);
-    reader.ReadList("bigRound", bigRound);
-    reader.Read("startRoundTime", startRoundTime);
-    reader.ReadEnum("camp", camp, kCampNames);
-    reader.Read("difficult1Award", difficult1Award);
-    reader.Read("difficult2Award", difficult2Award);
-    reader.Read("difficult3Award", difficult3Award);
-}
+using engine::FieldInfo;
 
-void LevelConfig::Write(engine::JsonWriter& writer) const {
-    writer.Write("initSun", initSun);
-    writer.Write("initExp", initExp);
-    writer.Write("sunDrop", sunDrop);
-    writer.Write("sunDropTime", sunDropTime);
-    writer.Write("sunDropNum", sunDropNum);
-    writer.Write("sunAutomaticCollect", sunAutomaticCollect);
-    writer.WriteResource("background", background);
-    writer.WriteList("limit", limit);
-    writer.Write("name", name);
-    writer.WriteList("event", event);
-    writer.WriteList("bigRound", bigRound);
-    writer.Write("startRoundTime", startRoundTime);
-    writer.WriteEnum("camp", camp, kCampNames);
-    writer.Write("difficult1Award", difficult1Award);
-    writer.Write("difficult2Award", difficult2Award);
-    writer.Write("difficult3Award", difficult3Award);
+void LevelConfig::Fields(engine::FieldVisitor& visit) {
+    visit("initSun", initSun, {.min = -1});
+    visit("initExp", initExp, {.min = -1});
+    visit("sunDrop", sunDrop);
+    visit("sunDropTime", sunDropTime, {.min = 0});
+    visit("sunDropNum", sunDropNum, {.min = 0});
+    visit("sunAutomaticCollect", sunAutomaticCollect);
+    visit("background", background, {.required = true});
+    visit("limit", limit);
+    visit("name", name);
+    visit("event", event);
+    visit("bigRound", bigRound, {.required = true});
+    visit("startRoundTime", startRoundTime, {.min = 0});
+    visit("camp", camp, kCampNames);
+    visit("difficult1Award", difficult1Award, {.kind = FieldInfo::Scene});
+    visit("difficult2Award", difficult2Award, {.kind = FieldInfo::Scene});
+    visit("difficult3Award", difficult3Award, {.kind = FieldInfo::Scene});
 }
 
 bool LevelConfig::Validate(ConfigReporter& reporter,

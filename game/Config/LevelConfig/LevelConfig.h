@@ -45,8 +45,7 @@ public:
     std::string difficult3Award;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override;
-    void Write(engine::JsonWriter& writer) const override;
+    void Fields(engine::FieldVisitor& visit) override;
 
     // Checks the level against its own background: fixes what can be fixed (clamped values,
     // spawns and rounds left out) and reports each fault. Returns false when the level cannot

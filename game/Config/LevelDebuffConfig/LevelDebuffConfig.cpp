@@ -1,22 +1,15 @@
 #include "game/Config/LevelDebuffConfig/LevelDebuffConfig.h"
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 
-void LevelDebuffConfig::Read(const engine::JsonReader& reader) {
-    reader.ReadList("levelEvent", levelEvent);
-    reader.Read("saveKey", saveKey);
-    reader.Read("debuffName", debuffName);
-    reader.Read("texture", texture);
-    reader.Read("describe", describe);
-}
+using engine::FieldInfo;
 
-void LevelDebuffConfig::Write(engine::JsonWriter& writer) const {
-    writer.WriteList("levelEvent", levelEvent);
-    writer.Write("saveKey", saveKey);
-    writer.Write("debuffName", debuffName);
-    writer.Write("texture", texture);
-    writer.Write("describe", describe);
+void LevelDebuffConfig::Fields(engine::FieldVisitor& visit) {
+    visit("levelEvent", levelEvent);
+    visit("saveKey", saveKey);
+    visit("debuffName", debuffName);
+    visit("texture", texture, {.kind = FieldInfo::Picture});
+    visit("describe", describe);
 }
 
 std::shared_ptr<engine::Resource> LevelDebuffConfig::Clone() const {

@@ -1,32 +1,9 @@
 #include "game/Config/LevelEventBattleManagerConfig/LevelEventBattleManagerConfig.h"
 
-#include <string_view>
-#include <type_traits>
-
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 #include "game/BattleManager/BattleManager.h"
 
 namespace {
-
-// Visits every modifier with its field name, in file order.
-template <class Config, class Visit>
-void ForEachModifier(Config& config, Visit visit) {
-    visit("plantHpScale", config.plantHpScale);
-    visit("plantHpAdd", config.plantHpAdd);
-    visit("plantAnimeScale", config.plantAnimeScale);
-    visit("zombieDropSun", config.zombieDropSun);
-    visit("zombieDropExp", config.zombieDropExp);
-    visit("zombieHpAdd", config.zombieHpAdd);
-    visit("zombieHpScale", config.zombieHpScale);
-    visit("zombieDieCreateTombstone", config.zombieDieCreateTombstone);
-    visit("zombieAnimeScale", config.zombieAnimeScale);
-    visit("bungiPutZombie", config.bungiPutZombie);
-    visit("bungiPutZombieRange", config.bungiPutZombieRange);
-    visit("tombstoneRoundCreate", config.tombstoneRoundCreate);
-    visit("tombstoneRoundCreateRange", config.tombstoneRoundCreateRange);
-    visit("tombstoneRoundCreateNum", config.tombstoneRoundCreateNum);
-}
 
 template <class Field, class T>
 void Apply(Field& field, const std::optional<T>& value) {
@@ -36,21 +13,21 @@ void Apply(Field& field, const std::optional<T>& value) {
 
 }  // namespace
 
-void LevelEventBattleManagerConfig::Read(const engine::JsonReader& reader) {
-    ForEachModifier(*this, [&](std::string_view key, auto& modifier) {
-        if (!reader.Has(key))
-            return;
-        typename std::remove_reference_t<decltype(modifier)>::value_type value{};
-        reader.Read(key, value);
-        modifier = value;
-    });
-}
-
-void LevelEventBattleManagerConfig::Write(engine::JsonWriter& writer) const {
-    ForEachModifier(*this, [&](std::string_view key, const auto& modifier) {
-        if (modifier)
-            writer.Write(key, *modifier);
-    });
+void LevelEventBattleManagerConfig::Fields(engine::FieldVisitor& visit) {
+    visit("plantHpScale", plantHpScale, {.min = 0});
+    visit("plantHpAdd", plantHpAdd);
+    visit("plantAnimeScale", plantAnimeScale, {.min = 0});
+    visit("zombieDropSun", zombieDropSun, {.min = 0});
+    visit("zombieDropExp", zombieDropExp, {.min = 0});
+    visit("zombieHpAdd", zombieHpAdd);
+    visit("zombieHpScale", zombieHpScale, {.min = 0});
+    visit("zombieDieCreateTombstone", zombieDieCreateTombstone);
+    visit("zombieAnimeScale", zombieAnimeScale, {.min = 0});
+    visit("bungiPutZombie", bungiPutZombie);
+    visit("bungiPutZombieRange", bungiPutZombieRange, {.min = 0});
+    visit("tombstoneRoundCreate", tombstoneRoundCreate);
+    visit("tombstoneRoundCreateRange", tombstoneRoundCreateRange, {.min = 0});
+    visit("tombstoneRoundCreateNum", tombstoneRoundCreateNum, {.min = 0});
 }
 
 void LevelEventBattleManagerConfig::Execute() {

@@ -30,8 +30,7 @@ public:
     std::optional<engine::Vector2> tombstoneRoundCreateNum;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override;
-    void Write(engine::JsonWriter& writer) const override;
+    void Fields(engine::FieldVisitor& visit) override;
 
     void Execute() override;
 

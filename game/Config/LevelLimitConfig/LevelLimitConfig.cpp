@@ -2,18 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 #include "game/BattleManager/BattleManager.h"
 
-void LevelLimitConfig::Read(const engine::JsonReader& reader) {
-    reader.Read("limitName", limitName);
-    reader.Read("limitNum", limitNum);
-}
-
-void LevelLimitConfig::Write(engine::JsonWriter& writer) const {
-    writer.Write("limitName", limitName);
-    writer.Write("limitNum", limitNum);
+void LevelLimitConfig::Fields(engine::FieldVisitor& visit) {
+    visit("limitName", limitName);
+    visit("limitNum", limitNum, {.min = 0});
 }
 
 bool LevelLimitConfig::LimitTest(int n) const {

@@ -19,8 +19,7 @@ public:
     int limitNum = 0;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override;
-    void Write(engine::JsonWriter& writer) const override;
+    void Fields(engine::FieldVisitor& visit) override;
 
     // True when n more may be added to what the running battle already has. A name the game
     // does not count never stops anything.

@@ -1,55 +1,33 @@
 #include "game/Config/PacketConfig/PacketConfig.h"
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 #include "game/Config/CampNames/CampNames.h"
+#include "game/GUI/BattleControl/PlantControl/PlantGridCell/PlantGridCell.h"
 
-void PacketConfig::Read(const engine::JsonReader& reader) {
-    reader.ReadEnum("itemType", itemType, kItemTypeNames);
-    reader.Read("itemNum", itemNum);
-    reader.Read("itemCost", itemCost);
-    reader.Read("layoutTexture", layoutTexture);
-    reader.Read("characterTexture", characterTexture);
-    reader.Read("characterTextureOffset", characterTextureOffset);
-    reader.Read("characterFlip", characterFlip);
-    reader.Read("coldTime", coldTime);
-    reader.Read("onceUse", onceUse);
-    reader.Read("dieCold", dieCold);
-    reader.Read("isButton", isButton);
-    reader.ReadResource("packetCoverCheck", packetCoverCheck);
-    reader.Read("characterRecordNum", characterRecordNum);
-    reader.Read("allPlacePlant", allPlacePlant);
-    reader.Read("carrayPlant", carrayPlant);
-    reader.Read("characterScene", characterScene);
-    reader.ReadEnum("characterCamp", characterCamp, kCampNames);
-    reader.Read("carryType", carryType);
-    reader.Read("surroundPlant", surroundPlant);
-    reader.ReadList("characterEvent", characterEvent);
-    reader.ReadList("buttonEvent", buttonEvent);
-}
+using engine::FieldInfo;
 
-void PacketConfig::Write(engine::JsonWriter& writer) const {
-    writer.WriteEnum("itemType", itemType, kItemTypeNames);
-    writer.Write("itemNum", itemNum);
-    writer.Write("itemCost", itemCost);
-    writer.Write("layoutTexture", layoutTexture);
-    writer.Write("characterTexture", characterTexture);
-    writer.Write("characterTextureOffset", characterTextureOffset);
-    writer.Write("characterFlip", characterFlip);
-    writer.Write("coldTime", coldTime);
-    writer.Write("onceUse", onceUse);
-    writer.Write("dieCold", dieCold);
-    writer.Write("isButton", isButton);
-    writer.WriteResource("packetCoverCheck", packetCoverCheck);
-    writer.Write("characterRecordNum", characterRecordNum);
-    writer.Write("allPlacePlant", allPlacePlant);
-    writer.Write("carrayPlant", carrayPlant);
-    writer.Write("characterScene", characterScene);
-    writer.WriteEnum("characterCamp", characterCamp, kCampNames);
-    writer.Write("carryType", carryType);
-    writer.Write("surroundPlant", surroundPlant);
-    writer.WriteList("characterEvent", characterEvent);
-    writer.WriteList("buttonEvent", buttonEvent);
+void PacketConfig::Fields(engine::FieldVisitor& visit) {
+    visit("itemType", itemType, kItemTypeNames);
+    visit("itemNum", itemNum, {.min = 0});
+    visit("itemCost", itemCost);
+    visit("layoutTexture", layoutTexture, {.kind = FieldInfo::Picture});
+    visit("characterTexture", characterTexture, {.kind = FieldInfo::Picture});
+    visit("characterTextureOffset", characterTextureOffset);
+    visit("characterFlip", characterFlip);
+    visit("coldTime", coldTime, {.min = 0});
+    visit("onceUse", onceUse);
+    visit("dieCold", dieCold);
+    visit("isButton", isButton);
+    visit("packetCoverCheck", packetCoverCheck);
+    visit("characterRecordNum", characterRecordNum);
+    visit("allPlacePlant", allPlacePlant);
+    visit("carrayPlant", carrayPlant);
+    visit("characterScene", characterScene, {.kind = FieldInfo::Scene});
+    visit("characterCamp", characterCamp, kCampNames);
+    visit("carryType", carryType, PlantGridCell::kCarryNames, {.enumNumbers = true});
+    visit("surroundPlant", surroundPlant);
+    visit("characterEvent", characterEvent);
+    visit("buttonEvent", buttonEvent);
 }
 
 void PacketConfig::ExecuteCharacterEvent(BattleCharacter* character) const {

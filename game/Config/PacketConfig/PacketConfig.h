@@ -49,7 +49,7 @@ public:
     std::string characterScene;
     BattleCharacter::CAMP characterCamp = BattleCharacter::CAMP::PLANT;
     // A PlantGridCell::CARRY value, kept as its number: the cell's header already includes
-    // this one.
+    // this one. Written by name; a file may give the name or the number.
     int carryType = 0;
     bool surroundPlant = false;
     // Run on the character just planted.
@@ -58,8 +58,7 @@ public:
     std::vector<std::shared_ptr<LevelEventConfig>> buttonEvent;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override;
-    void Write(engine::JsonWriter& writer) const override;
+    void Fields(engine::FieldVisitor& visit) override;
 
     void ExecuteCharacterEvent(BattleCharacter* character) const;
     void ExecuteButtonEvent() const;

@@ -1,15 +1,10 @@
 #include "game/Config/ProjectileConfig/ProjectileConfig.h"
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 #include "game/GameServices/GameServices.h"
 
-void ProjectileConfig::Read(const engine::JsonReader& reader) {
-    reader.ReadList("projectile", projectile);
-}
-
-void ProjectileConfig::Write(engine::JsonWriter& writer) const {
-    writer.WriteList("projectile", projectile);
+void ProjectileConfig::Fields(engine::FieldVisitor& visit) {
+    visit("projectile", projectile, {.required = true});
 }
 
 std::shared_ptr<ProjectileSingleConfig> ProjectileConfig::GetProjectile(

@@ -16,8 +16,7 @@ public:
     std::vector<std::shared_ptr<ProjectileSingleConfig>> projectile;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override;
-    void Write(engine::JsonWriter& writer) const override;
+    void Fields(engine::FieldVisitor& visit) override;
 
     // Drawn afresh for every shot and every conversion: the only entry, one entry drawn
     // uniformly when there are several, or null when there is none.

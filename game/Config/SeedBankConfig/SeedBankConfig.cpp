@@ -1,14 +1,9 @@
 #include "game/Config/SeedBankConfig/SeedBankConfig.h"
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 
-void SeedBankConfig::Read(const engine::JsonReader& reader) {
-    reader.ReadList("packets", packets);
-}
-
-void SeedBankConfig::Write(engine::JsonWriter& writer) const {
-    writer.WriteList("packets", packets);
+void SeedBankConfig::Fields(engine::FieldVisitor& visit) {
+    visit("packets", packets);
 }
 
 std::shared_ptr<engine::Resource> SeedBankConfig::Clone() const {

@@ -1,22 +1,13 @@
 #include "game/Config/SmallRoundConfig/SmallRoundConfig.h"
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 
-void SmallRoundConfig::Read(const engine::JsonReader& reader) {
-    reader.Read("point", point);
-    reader.ReadList("spawn", spawn);
-    reader.Read("minTime", minTime);
-    reader.Read("maxTime", maxTime);
-    reader.ReadList("event", event);
-}
-
-void SmallRoundConfig::Write(engine::JsonWriter& writer) const {
-    writer.Write("point", point);
-    writer.WriteList("spawn", spawn);
-    writer.Write("minTime", minTime);
-    writer.Write("maxTime", maxTime);
-    writer.WriteList("event", event);
+void SmallRoundConfig::Fields(engine::FieldVisitor& visit) {
+    visit("point", point, {.min = 0});
+    visit("spawn", spawn);
+    visit("minTime", minTime, {.min = 0});
+    visit("maxTime", maxTime, {.min = 0});
+    visit("event", event);
 }
 
 void SmallRoundConfig::Validate(ConfigReporter& reporter, int rows,

@@ -23,8 +23,7 @@ public:
     std::vector<std::shared_ptr<LevelEventConfig>> event;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override;
-    void Write(engine::JsonWriter& writer) const override;
+    void Fields(engine::FieldVisitor& visit) override;
 
     // Validates every spawn and leaves out those whose scene is unknown.
     void Validate(ConfigReporter& reporter, int rows,

@@ -1,20 +1,14 @@
 #include "game/Config/SpawnConfig/SpawnConfig.h"
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 
-void SpawnConfig::Read(const engine::JsonReader& reader) {
-    reader.Read("characterSpawnName", characterSpawnName);
-    reader.Read("characterSpawnScene", characterSpawnScene);
-    reader.Read("weight", weight);
-    reader.Read("line", line);
-}
+using engine::FieldInfo;
 
-void SpawnConfig::Write(engine::JsonWriter& writer) const {
-    writer.Write("characterSpawnName", characterSpawnName);
-    writer.Write("characterSpawnScene", characterSpawnScene);
-    writer.Write("weight", weight);
-    writer.Write("line", line);
+void SpawnConfig::Fields(engine::FieldVisitor& visit) {
+    visit("characterSpawnName", characterSpawnName);
+    visit("characterSpawnScene", characterSpawnScene, {.kind = FieldInfo::Scene, .required = true});
+    visit("weight", weight, {.min = 1});
+    visit("line", line, {.min = -1, .max = 19});
 }
 
 bool SpawnConfig::Validate(ConfigReporter& reporter, int rows,

@@ -22,8 +22,7 @@ public:
     int line = -1;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override;
-    void Write(engine::JsonWriter& writer) const override;
+    void Fields(engine::FieldVisitor& visit) override;
 
     // Clamps a weight below 1 to 1 and turns a lane outside the lawn into -1. Returns false
     // for a scene that cannot be built: such a spawn must be left out.

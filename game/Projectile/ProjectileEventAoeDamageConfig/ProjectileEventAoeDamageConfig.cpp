@@ -1,15 +1,10 @@
 #include "game/Projectile/ProjectileEventAoeDamageConfig/ProjectileEventAoeDamageConfig.h"
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 #include "game/Character/BattleCharacter/BattleCharacter.h"
 
-void ProjectileEventAoeDamageConfig::Read(const engine::JsonReader& reader) {
-    reader.Read("num", num);
-}
-
-void ProjectileEventAoeDamageConfig::Write(engine::JsonWriter& writer) const {
-    writer.Write("num", num);
+void ProjectileEventAoeDamageConfig::Fields(engine::FieldVisitor& visit) {
+    visit("num", num);
 }
 
 void ProjectileEventAoeDamageConfig::Execute(BattleProjectile* /*projectile*/,

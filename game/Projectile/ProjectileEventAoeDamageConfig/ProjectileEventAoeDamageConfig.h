@@ -14,8 +14,7 @@ public:
     float num = 20.0f;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override;
-    void Write(engine::JsonWriter& writer) const override;
+    void Fields(engine::FieldVisitor& visit) override;
 
     void Execute(BattleProjectile* projectile, BattleCharacter* firer, BattleCharacter* target,
                  bool isAoe) override;

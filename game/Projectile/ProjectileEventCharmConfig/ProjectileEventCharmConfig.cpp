@@ -2,9 +2,7 @@
 
 #include "game/Character/BattleZombie/BattleZombie.h"
 
-void ProjectileEventCharmConfig::Read(const engine::JsonReader& /*reader*/) {}
-
-void ProjectileEventCharmConfig::Write(engine::JsonWriter& /*writer*/) const {}
+void ProjectileEventCharmConfig::Fields(engine::FieldVisitor& /*visit*/) {}
 
 void ProjectileEventCharmConfig::Execute(BattleProjectile* /*projectile*/,
                                          BattleCharacter* /*firer*/, BattleCharacter* target,

@@ -12,8 +12,7 @@ public:
     static constexpr std::string_view kTypeName = "ProjectileEventCharmConfig";
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override;
-    void Write(engine::JsonWriter& writer) const override;
+    void Fields(engine::FieldVisitor& visit) override;
 
     void Execute(BattleProjectile* projectile, BattleCharacter* firer, BattleCharacter* target,
                  bool isAoe) override;

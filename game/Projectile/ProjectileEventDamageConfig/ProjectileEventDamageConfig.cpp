@@ -1,15 +1,10 @@
 #include "game/Projectile/ProjectileEventDamageConfig/ProjectileEventDamageConfig.h"
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 #include "game/Character/BattleCharacter/BattleCharacter.h"
 
-void ProjectileEventDamageConfig::Read(const engine::JsonReader& reader) {
-    reader.Read("num", num);
-}
-
-void ProjectileEventDamageConfig::Write(engine::JsonWriter& writer) const {
-    writer.Write("num", num);
+void ProjectileEventDamageConfig::Fields(engine::FieldVisitor& visit) {
+    visit("num", num);
 }
 
 void ProjectileEventDamageConfig::Execute(BattleProjectile* /*projectile*/,

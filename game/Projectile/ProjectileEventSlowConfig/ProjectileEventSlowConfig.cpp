@@ -1,15 +1,10 @@
 #include "game/Projectile/ProjectileEventSlowConfig/ProjectileEventSlowConfig.h"
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 #include "game/Character/BattleCharacter/BattleCharacter.h"
 
-void ProjectileEventSlowConfig::Read(const engine::JsonReader& reader) {
-    reader.Read("time", time);
-}
-
-void ProjectileEventSlowConfig::Write(engine::JsonWriter& writer) const {
-    writer.Write("time", time);
+void ProjectileEventSlowConfig::Fields(engine::FieldVisitor& visit) {
+    visit("time", time);
 }
 
 void ProjectileEventSlowConfig::Execute(BattleProjectile* /*projectile*/,

@@ -35,13 +35,9 @@ public:
     int count = 1;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const JsonReader& reader) override {
-        reader.Read("scene", scene);
-        reader.Read("count", count);
-    }
-    void Write(JsonWriter& writer) const override {
-        writer.Write("scene", scene);
-        writer.Write("count", count);
+    void Fields(FieldVisitor& visit) override {
+        visit("scene", scene, {.kind = FieldInfo::Scene});
+        visit("count", count, {.min = 1});
     }
 
 protected:
@@ -55,13 +51,9 @@ public:
     float volume = 1.0f;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const JsonReader& reader) override {
-        reader.Read("sound", sound);
-        reader.Read("volume", volume);
-    }
-    void Write(JsonWriter& writer) const override {
-        writer.Write("sound", sound);
-        writer.Write("volume", volume);
+    void Fields(FieldVisitor& visit) override {
+        visit("sound", sound, {.kind = FieldInfo::Sound});
+        visit("volume", volume, {.min = 0, .max = 1});
     }
 
 protected:
@@ -76,15 +68,10 @@ public:
     Vector2i gridNum{9, 5};
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const JsonReader& reader) override {
-        reader.Read("image", image);
-        reader.Read("beginPos", beginPos);
-        reader.Read("gridNum", gridNum);
-    }
-    void Write(JsonWriter& writer) const override {
-        writer.Write("image", image);
-        writer.Write("beginPos", beginPos);
-        writer.Write("gridNum", gridNum);
+    void Fields(FieldVisitor& visit) override {
+        visit("image", image, {.kind = FieldInfo::Picture});
+        visit("beginPos", beginPos);
+        visit("gridNum", gridNum);
     }
 
 protected:
@@ -100,38 +87,29 @@ public:
     static constexpr std::string_view kTypeName = "Level";
     int initSun = 50;
     float sunDropTime = 10.0f;
-    double startRoundTime = 0.0;
+    float startRoundTime = 0.0f;
     bool sunDrop = true;
     std::string name;
     Camp camp = Camp::Plant;
-    std::vector<int> points;
+    std::vector<float> points;
     std::shared_ptr<Background> background;
     std::vector<std::shared_ptr<TestEvent>> events;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const JsonReader& reader) override {
-        reader.Read("initSun", initSun);
+    void Fields(FieldVisitor& visit) override {
+        visit("initSun", initSun, {.min = -1});
+        visit("sunDropTime", sunDropTime);
+        visit("startRoundTime", startRoundTime);
+        visit("sunDrop", sunDrop);
+        visit("name", name);
+        visit("camp", camp, kCampNames);
+        visit("points", points);
+        visit("background", background, {.required = true});
+        visit("events", events);
+    }
+    void CheckRead(const JsonReader& reader) const override {
         if (initSun < -1)
             reader.Fail("initSun", "expected -1 or more");
-        reader.Read("sunDropTime", sunDropTime);
-        reader.Read("startRoundTime", startRoundTime);
-        reader.Read("sunDrop", sunDrop);
-        reader.Read("name", name);
-        reader.ReadEnum("camp", camp, kCampNames);
-        reader.Read("points", points);
-        reader.ReadResource("background", background);
-        reader.ReadList("events", events);
-    }
-    void Write(JsonWriter& writer) const override {
-        writer.Write("initSun", initSun);
-        writer.Write("sunDropTime", sunDropTime);
-        writer.Write("startRoundTime", startRoundTime);
-        writer.Write("sunDrop", sunDrop);
-        writer.Write("name", name);
-        writer.WriteEnum("camp", camp, kCampNames);
-        writer.Write("points", points);
-        writer.WriteResource("background", background);
-        writer.WriteList("events", events);
     }
 
 protected:
@@ -281,9 +259,11 @@ struct ErrorCase {
     std::string load;
     bool asBackground = false;
     std::vector<std::string> messageParts;
+    // A fault inside a field is reported and the load goes on.
+    bool loads = false;
 };
 
-TEST(ResourceErrorTest, BadFilesFailWithOneMessageNamingFileAndField) {
+TEST(ResourceErrorTest, BadFilesGiveOneMessageNamingFileAndField) {
     const std::string level = "Assets/Level/1.json";
     const std::vector<ErrorCase> cases = {
         {"syntax",
@@ -306,12 +286,14 @@ TEST(ResourceErrorTest, BadFilesFailWithOneMessageNamingFileAndField) {
                      {"type": "SpawnEvent", "count": "many"}]})"}},
          level,
          false,
-         {"Assets/Level/1.json: events[1].count: expected a whole number"}},
+         {"Assets/Level/1.json: events[1].count: expected a whole number"},
+         true},
         {"fraction for a whole number",
          {{level, R"({"type": "Level", "initSun": 2.5})"}},
          level,
          false,
-         {"Assets/Level/1.json: initSun: expected a whole number"}},
+         {"Assets/Level/1.json: initSun: expected a whole number"},
+         true},
         {"value refused by the class",
          {{level, R"({"type": "Level", "initSun": -5})"}},
          level,
@@ -321,32 +303,38 @@ TEST(ResourceErrorTest, BadFilesFailWithOneMessageNamingFileAndField) {
          {{level, R"({"type": "Level", "points": [1, "x"]})"}},
          level,
          false,
-         {"Assets/Level/1.json: points[1]: expected a whole number"}},
+         {"Assets/Level/1.json: points[1]: expected a number"},
+         true},
         {"enum",
          {{level, R"({"type": "Level", "camp": "Robots"})"}},
          level,
          false,
-         {"Assets/Level/1.json: camp: expected one of Plant, Zombie"}},
+         {"Assets/Level/1.json: camp: expected one of Plant, Zombie"},
+         true},
         {"embedded without type",
          {{level, R"({"type": "Level", "events": [{"count": 2}]})"}},
          level,
          false,
-         {"Assets/Level/1.json: events[0].type: expected a string"}},
+         {"Assets/Level/1.json: events[0].type: expected a string"},
+         true},
         {"unknown type",
          {{level, R"({"type": "Level", "events": [{"type": "Nope"}]})"}},
          level,
          false,
-         {"Assets/Level/1.json: events[0].type: unknown resource type 'Nope'"}},
+         {"Assets/Level/1.json: events[0].type: unknown resource type 'Nope'"},
+         true},
         {"embedded of the wrong class",
          {{level, R"({"type": "Level", "events": [{"type": "Background"}]})"}},
          level,
          false,
-         {"Assets/Level/1.json: events[0].type: expected a TestEvent, got 'Background'"}},
+         {"Assets/Level/1.json: events[0].type: expected a TestEvent, got 'Background'"},
+         true},
         {"sub-resource neither path nor object",
          {{level, R"({"type": "Level", "events": [3]})"}},
          level,
          false,
-         {"Assets/Level/1.json: events[0]: expected a path or an object"}},
+         {"Assets/Level/1.json: events[0]: expected a path or an object"},
+         true},
         {"wrong type for Load",
          {{"Assets/Day.json", std::string(kBackground)}},
          "Assets/Day.json",
@@ -359,29 +347,34 @@ TEST(ResourceErrorTest, BadFilesFailWithOneMessageNamingFileAndField) {
           {"Assets/Bad.json", R"({"type": "Background", "gridNum": [9]})"}},
          level,
          false,
-         {"Assets/Level/1.json: background: Assets/Bad.json: gridNum: expected [x, y] whole"}},
+         {"Assets/Bad.json: gridNum: expected [x, y] whole"},
+         true},
         {"reference of the wrong class",
          {{level, R"({"type": "Level", "background": "Assets/Level/2.json"})"},
           {"Assets/Level/2.json", R"({"type": "Level"})"}},
          level,
          false,
          {"Assets/Level/1.json: background: 'Assets/Level/2.json' is a Level, expected a "
-          "Background"}},
+          "Background"},
+         true},
         {"reference escaping the data folder",
          {{level, R"({"type": "Level", "background": "../secret.json"})"}},
          level,
          false,
-         {"Assets/Level/1.json: background: '../secret.json': '..' is refused"}},
+         {"Assets/Level/1.json: background: '../secret.json': '..' is refused"},
+         true},
         {"circular reference",
          {{level, R"({"type": "Level", "events": ["Assets/Level/1.json"]})"}},
          level,
          false,
-         {"Assets/Level/1.json: events[0]: Assets/Level/1.json: circular reference"}},
+         {"Assets/Level/1.json: events[0]: Assets/Level/1.json: circular reference"},
+         true},
         {"bad background loaded directly",
          {{"Assets/Bad.json", R"({"type": "Background", "beginPos": "left"})"}},
          "Assets/Bad.json",
          true,
-         {"Assets/Bad.json: beginPos: expected [x, y] numbers"}},
+         {"Assets/Bad.json: beginPos: expected [x, y] numbers"},
+         true},
     };
     for (const ErrorCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -394,11 +387,12 @@ TEST(ResourceErrorTest, BadFilesFailWithOneMessageNamingFileAndField) {
 
         const bool loaded = c.asBackground ? loader.Load<Background>(c.load) != nullptr
                                            : loader.Load<Level>(c.load) != nullptr;
-        EXPECT_FALSE(loaded);
+        EXPECT_EQ(loaded, c.loads);
+        EXPECT_EQ(loader.LastError().empty(), c.loads);
+        ASSERT_EQ(messages.size(), 1u);
         for (const std::string& part : c.messageParts) {
-            EXPECT_THAT(loader.LastError(), HasSubstr(part));
+            EXPECT_THAT(messages[0], HasSubstr(part));
         }
-        EXPECT_THAT(messages, ElementsAre(loader.LastError()));
     }
 }
 

@@ -26,8 +26,7 @@ public:
     std::function<void()> onExecute;
 
     std::string_view TypeName() const override { return "LogLevelEventConfig"; }
-    void Read(const engine::JsonReader& /*reader*/) override {}
-    void Write(engine::JsonWriter& /*writer*/) const override {}
+    void Fields(engine::FieldVisitor& /*visit*/) override {}
     void Execute() override {
         log->push_back(tag);
         if (onExecute)

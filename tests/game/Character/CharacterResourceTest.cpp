@@ -67,31 +67,39 @@ TEST_F(CharacterResourceTest, EventsAndPartsComeBackWhole) {
     EXPECT_EQ(loadedPart->texture, part->texture);
 }
 
+// Health the class cannot use, and a broken file, fail the load; a wrong value inside a field
+// is reported and that field keeps its default.
 TEST_F(CharacterResourceTest, BadFieldsAreReportedWithTheFileAndTheField) {
     struct Case {
         const char* json;
         const char* field;
+        bool loads;
     };
     const std::vector<Case> cases = {
-        {R"({"type": "CharacterPresetConfig", "hp": 0})", "hp"},
-        {R"({"type": "CharacterPresetConfig", "hp": 10, "breakPoint": [0.3, 0.6]})", "breakPoint"},
-        {R"({"type": "CharacterPresetConfig", "breakPoint": [1.5]})", "breakPoint"},
+        {R"({"type": "CharacterPresetConfig", "hp": 0})", "hp", false},
+        {R"({"type": "CharacterPresetConfig", "hp": 10, "breakPoint": [0.3, 0.6]})", "breakPoint",
+         false},
+        {R"({"type": "CharacterPresetConfig", "breakPoint": [1.5]})", "breakPoint", false},
+        {R"({"type": "CharacterPresetConfig", "hp": )", "", false},
         {R"({"type": "CharacterPresetConfig",
              "armor": [{"type": "ArmorConfig", "name": "Cone", "armorType": "HEAD"}]})",
-         "armor[0].armorType"},
+         "armor[0].armorType", true},
         {R"({"type": "CharacterPresetConfig",
              "armor": [{"type": "ArmorConfig", "hp": -5}]})",
-         "armor[0].hp"},
-        {R"({"type": "CharacterEventDestroyConfig", "destoryType": "SQUASH"})", "destoryType"},
-        {R"({"type": "CharacterPresetConfig", "hp": )", ""},
+         "armor[0].hp", true},
+        {R"({"type": "CharacterEventDestroyConfig", "destoryType": "SQUASH"})", "destoryType",
+         true},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        std::vector<std::string> messages;
+        loader.SetErrorHandler([&](const std::string& message) { messages.push_back(message); });
         data.Write("Preset/Bad.json", c.json);
         loader.ClearCache();
-        EXPECT_EQ(loader.Load<engine::Resource>("Preset/Bad.json"), nullptr) << c.json;
-        EXPECT_NE(loader.LastError().find("Preset/Bad.json"), std::string::npos)
-            << loader.LastError();
-        EXPECT_NE(loader.LastError().find(c.field), std::string::npos) << loader.LastError();
+        EXPECT_EQ(loader.Load<engine::Resource>("Preset/Bad.json") != nullptr, c.loads);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("Preset/Bad.json"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0].find(c.field), std::string::npos) << messages[0];
     }
 }
 

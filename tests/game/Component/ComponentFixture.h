@@ -41,8 +41,7 @@ public:
     void Execute(BattleCharacter* character) override {
         log_->push_back(name_ + ":" + (character ? character->GetName() : "null"));
     }
-    void Read(const engine::JsonReader& /*reader*/) override {}
-    void Write(engine::JsonWriter& /*writer*/) const override {}
+    void Fields(engine::FieldVisitor& /*visit*/) override {}
 
 protected:
     std::shared_ptr<engine::Resource> Clone() const override {

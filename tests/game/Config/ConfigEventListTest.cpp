@@ -106,27 +106,36 @@ TEST_F(ConfigEventListTest, ProjectileEventsGetTheHit) {
 }
 
 // An event list takes only events of its own family; a wrong one names the file and the entry.
+// A wrong entry is reported and leaves the list as it was; the rest of the file loads.
 TEST_F(ConfigEventListTest, WrongEntriesNameFileAndField) {
     struct Case {
         std::string json;
         std::string message;
     };
     const std::vector<Case> cases{
-        {R"({"type": "LevelDebuffConfig", "levelEvent": [{"type": "NoSuchEvent"}]})",
+        {R"({"type": "LevelDebuffConfig", "levelEvent": [{"type": "NoSuchEvent"}],
+             "saveKey": "K"})",
          "Assets/Bad.json: levelEvent[0].type: unknown resource type 'NoSuchEvent'"},
-        {R"({"type": "LevelDebuffConfig", "levelEvent": [{"type": "RecordPacketEventConfig"}]})",
+        {R"({"type": "LevelDebuffConfig", "levelEvent": [{"type": "RecordPacketEventConfig"}],
+             "saveKey": "K"})",
          "Assets/Bad.json: levelEvent[0].type: expected a LevelEventConfig, got "
          "'RecordPacketEventConfig'"},
-        {R"({"type": "LevelDebuffConfig", "levelEvent": [{"type": "SpawnConfig"}]})",
+        {R"({"type": "LevelDebuffConfig", "levelEvent": [{"type": "SpawnConfig"}],
+             "saveKey": "K"})",
          "Assets/Bad.json: levelEvent[0].type: expected a LevelEventConfig, got 'SpawnConfig'"},
-        {R"({"type": "LevelDebuffConfig", "levelEvent": [null]})",
+        {R"({"type": "LevelDebuffConfig", "levelEvent": [null], "saveKey": "K"})",
          "Assets/Bad.json: levelEvent[0]: expected a path or an object with a \"type\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
+        std::vector<std::string> messages;
+        loader.SetErrorHandler([&](const std::string& message) { messages.push_back(message); });
         loader.ClearCache();
-        EXPECT_EQ(LoadText<LevelDebuffConfig>("Assets/Bad.json", c.json), nullptr);
-        EXPECT_EQ(loader.LastError(), c.message);
+        const auto debuff = LoadText<LevelDebuffConfig>("Assets/Bad.json", c.json);
+        ASSERT_NE(debuff, nullptr);
+        EXPECT_TRUE(debuff->levelEvent.empty());
+        EXPECT_EQ(debuff->saveKey, "K");
+        EXPECT_THAT(messages, ::testing::ElementsAre(c.message));
     }
 }
 

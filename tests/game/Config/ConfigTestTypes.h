@@ -4,8 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/JsonReader.h"
-#include "engine/core/JsonWriter.h"
+#include "engine/core/FieldVisitor.h"
 #include "engine/core/ResourceLoader.h"
 #include "game/Config/GameResourceTypes/GameResourceTypes.h"
 #include "game/Config/LevelEventConfig/LevelEventConfig.h"
@@ -30,8 +29,7 @@ public:
     int runAt = 0;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override { reader.Read("tag", tag); }
-    void Write(engine::JsonWriter& writer) const override { writer.Write("tag", tag); }
+    void Fields(engine::FieldVisitor& visit) override { visit("tag", tag); }
     void Execute() override { runAt = ++Sequence(); }
 
 protected:
@@ -47,8 +45,7 @@ public:
     int runAt = 0;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override { reader.Read("count", count); }
-    void Write(engine::JsonWriter& writer) const override { writer.Write("count", count); }
+    void Fields(engine::FieldVisitor& visit) override { visit("count", count); }
     void Execute() override { runAt = ++Sequence(); }
 
 protected:
@@ -65,8 +62,7 @@ public:
     int runAt = 0;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override { reader.Read("tag", tag); }
-    void Write(engine::JsonWriter& writer) const override { writer.Write("tag", tag); }
+    void Fields(engine::FieldVisitor& visit) override { visit("tag", tag); }
     void Execute(BattleCharacter* target) override {
         character = target;
         runAt = ++Sequence();
@@ -87,8 +83,7 @@ public:
     int runAt = 0;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override { reader.Read("damage", damage); }
-    void Write(engine::JsonWriter& writer) const override { writer.Write("damage", damage); }
+    void Fields(engine::FieldVisitor& visit) override { visit("damage", damage); }
     void Execute(BattleProjectile*, BattleCharacter*, BattleCharacter* hit, bool isAoe) override {
         target = hit;
         aoe = isAoe;
@@ -107,8 +102,7 @@ public:
     bool answer = true;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override { reader.Read("answer", answer); }
-    void Write(engine::JsonWriter& writer) const override { writer.Write("answer", answer); }
+    void Fields(engine::FieldVisitor& visit) override { visit("answer", answer); }
     bool Check(const BattleCharacter*) const override { return answer; }
 
 protected:

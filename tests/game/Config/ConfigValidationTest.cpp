@@ -217,21 +217,25 @@ TEST(ConfigValidationTest, FixedLevelValidatesClean) {
     EXPECT_TRUE(second.Empty());
 }
 
-TEST(ConfigValidationTest, GroundRangeOfWrongLengthFailsTheLoad) {
+TEST(ConfigValidationTest, GroundRangeOfWrongLengthIsReportedAndKeepsItsDefault) {
     engine::TempDir dir;
     engine::ResourceLoader loader;
     config_test::RegisterAll(loader);
     loader.SetDataRoot(dir.Path().string());
-    loader.SetErrorHandler([](const std::string&) {});
+    std::vector<std::string> messages;
+    loader.SetErrorHandler([&](const std::string& message) { messages.push_back(message); });
     dir.Write("Assets/Background/Bad.json", R"({
         "type": "BackgroundConfig",
         "groundSet": [{"type": "GroundSetConfig", "gridRange": [0, 1, 2]}]
     })");
 
-    EXPECT_EQ(loader.Load<BackgroundConfig>("Assets/Background/Bad.json"), nullptr);
-    EXPECT_EQ(loader.LastError(),
-              "Assets/Background/Bad.json: groundSet[0].gridRange: expected [x, y, z, w] whole "
-              "numbers");
+    const auto background = loader.Load<BackgroundConfig>("Assets/Background/Bad.json");
+    ASSERT_NE(background, nullptr);
+    ASSERT_EQ(background->groundSet.size(), 1u);
+    EXPECT_EQ(background->groundSet[0]->gridRange, GroundSetConfig::GridRange{});
+    EXPECT_THAT(messages, ::testing::ElementsAre("Assets/Background/Bad.json: "
+                                                 "groundSet[0].gridRange: expected [x, y, z, w] "
+                                                 "whole numbers"));
 }
 
 }  // namespace

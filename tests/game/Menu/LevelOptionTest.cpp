@@ -206,7 +206,8 @@ class LevelOptionBrokenTest : public LevelOptionTest,
 TEST_P(LevelOptionBrokenTest, ReportsAndOffersTheValidEntries) {
     const BrokenCase& c = GetParam();
     data.Write("Good.json", Debuff("Good"));
-    data.Write("Broken.json", R"({"type": "LevelDebuffConfig", "saveKey": 3})");
+    data.Write("Broken.json",
+               R"({"type": "LevelDebuffConfig", "saveKey": "Broken", "debuffName": 3})");
     data.Write("NotJson.json", "{oops");
     data.Write("Level.json", R"({"type": "LevelChooseConfig", "image": ""})");
     if (*c.list)
@@ -233,8 +234,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"EntryNotAPath", R"([7, "Good.json"])", {"Good"}, "List.json: [0]"},
         BrokenCase{"MissingDebuff", R"(["Gone.json", "Good.json"])", {"Good"}, "Gone.json"},
         BrokenCase{"MalformedDebuff", R"(["NotJson.json", "Good.json"])", {"Good"}, "NotJson.json"},
-        BrokenCase{
-            "WrongTypedField", R"(["Good.json", "Broken.json"])", {"Good"}, "Broken.json: saveKey"},
+        // Offered all the same: only the wrong field keeps its default.
+        BrokenCase{"WrongTypedField",
+                   R"(["Good.json", "Broken.json"])",
+                   {"Good", "Broken"},
+                   "Broken.json: debuffName"},
         BrokenCase{"WrongResourceType", R"(["Level.json", "Good.json"])", {"Good"}, "Level.json"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -27,8 +27,7 @@ public:
         : tag_(std::move(tag)), log_(log) {}
 
     std::string_view TypeName() const override { return "LogPacketEvent"; }
-    void Read(const engine::JsonReader&) override {}
-    void Write(engine::JsonWriter&) const override {}
+    void Fields(engine::FieldVisitor& /*visit*/) override {}
     void Execute(BattleCharacter* character) override {
         log_->push_back(tag_ + ":" + character->GetName() +
                         (character->IsInsideTree() ? "" : " (outside the tree)"));
@@ -50,8 +49,7 @@ public:
     explicit NameCoverCheck(std::string name) : name_(std::move(name)) {}
 
     std::string_view TypeName() const override { return "NameCoverCheck"; }
-    void Read(const engine::JsonReader&) override {}
-    void Write(engine::JsonWriter&) const override {}
+    void Fields(engine::FieldVisitor& /*visit*/) override {}
     bool Check(const BattleCharacter* character) const override {
         return character->GetName() == name_;
     }

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/ResourceLoader.h"
 #include "game/Config/GameResourceTypes/GameResourceTypes.h"
@@ -65,9 +66,14 @@ TEST_F(ProjectileEventTest, EventsWithoutATargetDoNothing) {
 }
 
 TEST_F(ProjectileEventTest, UnknownEventKindIsReportedByName) {
-    loader.SetErrorHandler([](const std::string&) {});
-    EXPECT_EQ(Load(R"({"type": "ProjectileEventTeleportConfig"})"), nullptr);
-    EXPECT_NE(loader.LastError().find("ProjectileEventTeleportConfig"), std::string::npos);
+    std::vector<std::string> messages;
+    loader.SetErrorHandler([&](const std::string& message) { messages.push_back(message); });
+    const auto config = Load(R"({"type": "ProjectileEventTeleportConfig"})");
+    ASSERT_NE(config, nullptr);
+    EXPECT_TRUE(config->event.empty());
+    EXPECT_EQ(config->name, "Mixed");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("ProjectileEventTeleportConfig"), std::string::npos);
 }
 
 }  // namespace

@@ -27,8 +27,7 @@ public:
     explicit RecordingProjectileEvent(std::vector<ProjectileStrike>* strikes) : strikes_(strikes) {}
 
     std::string_view TypeName() const override { return "RecordingProjectileEvent"; }
-    void Read(const engine::JsonReader& /*reader*/) override {}
-    void Write(engine::JsonWriter& /*writer*/) const override {}
+    void Fields(engine::FieldVisitor& /*visit*/) override {}
     void Execute(BattleProjectile* /*projectile*/, BattleCharacter* firer, BattleCharacter* target,
                  bool isAoe) override {
         strikes_->push_back(

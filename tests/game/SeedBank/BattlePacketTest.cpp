@@ -14,8 +14,7 @@ using ITEMTYPE = PacketConfig::ITEMTYPE;
 class CountingButtonEvent : public LevelEventConfig {
 public:
     std::string_view TypeName() const override { return "CountingButtonEvent"; }
-    void Read(const engine::JsonReader& /*reader*/) override {}
-    void Write(engine::JsonWriter& /*writer*/) const override {}
+    void Fields(engine::FieldVisitor& /*visit*/) override {}
     void Execute() override { ++runs; }
     int runs = 0;
 

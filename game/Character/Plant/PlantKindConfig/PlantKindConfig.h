@@ -30,8 +30,8 @@ public:
     bool reachBehind = false;
 
     std::string_view TypeName() const override { return kTypeName; }
-    void Read(const engine::JsonReader& reader) override;
-    void Write(engine::JsonWriter& writer) const override;
+    void Fields(engine::FieldVisitor& visit) override;
+    void CheckRead(const engine::JsonReader& reader) const override;
 
 protected:
     std::shared_ptr<engine::Resource> Clone() const override;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/Node2D.h"
 #include "engine/core/NodeRef.h"
@@ -20,6 +23,12 @@ public:
     // NOONE: a plant in the main or surround slot. Every other value names a kind of carrier
     // (on water, in a pot) and puts the plant in the carrier slot.
     enum class CARRY { NOONE = 0, WATER = 1, POT = 2 };
+    // By number, as PacketConfig keeps carryType (this header includes that one).
+    static constexpr std::array<std::pair<std::string_view, int>, 3> kCarryNames{{
+        {"NOONE", static_cast<int>(CARRY::NOONE)},
+        {"WATER", static_cast<int>(CARRY::WATER)},
+        {"POT", static_cast<int>(CARRY::POT)},
+    }};
     using Slot = engine::NodeRef<BattleCharacter>;
     // A surrounding plant stands this many px below the ground point, so it draws in front.
     static constexpr float kSurroundOffsetY = 1.0f;
