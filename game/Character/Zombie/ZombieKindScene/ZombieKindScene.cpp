@@ -7,7 +7,9 @@ void ZombieKindScene::Build(BattleZombieKind& zombie, const Layout& layout) {
     zombie.SetName(std::string(layout.characterName));
     zombie.characterName = std::string(layout.characterName);
     zombie.physique = layout.physique;
-    LoadPresets(zombie, layout.presetPath, layout.armPartPath, layout.headPartPath);
+    const std::string folder = std::string(layout.presetFolder) + "/";
+    LoadPresets(zombie, folder + std::string(layout.characterName) + ".json",
+                folder + "BreakPart/Arm.json", folder + "BreakPart/Head.json");
     skeleton::SkeletonSprite* sprite = AddBodySprite(zombie, layout.skeletonPath);
     for (const BoneNode& drop : layout.drops)
         AddUnique<BoneNodeArmorDrop>(BoneFollowerOf(*sprite, drop.bone), drop.node);

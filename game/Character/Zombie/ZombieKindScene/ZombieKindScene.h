@@ -26,11 +26,10 @@ public:
         std::string_view scenePath;
         // The kind's key and the scene root's name.
         std::string_view characterName;
-        std::string_view presetPath;
+        // Holds the kind's preset, <characterName>.json, and the presets of the thrown arm's
+        // and head's pictures, BreakPart/Arm.json and BreakPart/Head.json.
+        std::string_view presetFolder;
         std::string_view skeletonPath;
-        // The preset of the thrown arm's and head's pictures.
-        std::string_view armPartPath;
-        std::string_view headPartPath;
         std::span<const BoneNode> drops;
         // Shown from the start unless the kind's look shows them.
         std::span<const BoneNode> shakes;

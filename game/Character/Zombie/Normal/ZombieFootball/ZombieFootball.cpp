@@ -9,9 +9,7 @@ constexpr std::array<ZombieKindScene::BoneNode, 1> kDrops{{{"HelmetBoneNode", "H
 ZombieFootball::ZombieFootball(std::string name) : BattleZombieKind(std::move(name), kClips) {}
 
 const ZombieKindScene::Layout& ZombieFootball::SceneLayout() {
-    static const ZombieKindScene::Layout layout =
-        FamilyLayout(kScenePath, "ZombieFootball",
-                     "Preset/Character/Zombie/Normal/ZombieFootball/ZombieFootball.json");
+    static const ZombieKindScene::Layout layout = FamilyLayout(kScenePath, "ZombieFootball");
     return layout;
 }
 
@@ -37,15 +35,12 @@ void ZombieFootball::SkinRefresh() {
 }
 
 ZombieKindScene::Layout ZombieFootball::FamilyLayout(std::string_view scenePath,
-                                                     std::string_view characterName,
-                                                     std::string_view presetPath) {
+                                                     std::string_view characterName) {
     return {
         .scenePath = scenePath,
         .characterName = characterName,
-        .presetPath = presetPath,
+        .presetFolder = "Preset/Character/Zombie/Normal/ZombieFootball",
         .skeletonPath = kSkeletonPath,
-        .armPartPath = "Preset/Character/Zombie/Normal/ZombieFootball/BreakPart/Arm.json",
-        .headPartPath = "Preset/Character/Zombie/Normal/ZombieFootball/BreakPart/Head.json",
         .drops = kDrops,
     };
 }

@@ -45,10 +45,10 @@ public:
     void SkinRefresh() override;
 
 protected:
-    // The scene of one kind of the family, on the family's skeleton and break parts.
+    // The scene of one kind of the family, on the family's skeleton, preset folder and break
+    // parts.
     static ZombieKindScene::Layout FamilyLayout(std::string_view scenePath,
-                                                std::string_view characterName,
-                                                std::string_view presetPath);
+                                                std::string_view characterName);
     void FindKindParts() override;
     void BodyBuild(const ZombieSkinSet::Recipes& recipes);
 

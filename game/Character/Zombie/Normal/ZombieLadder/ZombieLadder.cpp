@@ -7,10 +7,8 @@ constexpr std::array<ZombieKindScene::BoneNode, 1> kShakes{{{"LadderBoneNodeShak
 constexpr ZombieKindScene::Layout kLayout{
     .scenePath = ZombieLadder::kScenePath,
     .characterName = "ZombieLadder",
-    .presetPath = "Preset/Character/Zombie/Normal/ZombieLadder/ZombieLadder.json",
+    .presetFolder = "Preset/Character/Zombie/Normal/ZombieLadder",
     .skeletonPath = "Assets/Skeleton/Zombie/ZombieLadder/ZombieLadder.json",
-    .armPartPath = "Preset/Character/Zombie/Normal/ZombieLadder/BreakPart/Arm.json",
-    .headPartPath = "Preset/Character/Zombie/Normal/ZombieLadder/BreakPart/Head.json",
     .drops = kDrops,
     .shakes = kShakes,
 };

@@ -7,10 +7,8 @@ constexpr std::array<ZombieKindScene::BoneNode, 1> kShakes{{{"PaperBoneNodeShake
 constexpr ZombieKindScene::Layout kLayout{
     .scenePath = ZombiePaper::kScenePath,
     .characterName = "ZombiePaper",
-    .presetPath = "Preset/Character/Zombie/Normal/ZombiePaper/ZombiePaper.json",
+    .presetFolder = "Preset/Character/Zombie/Normal/ZombiePaper",
     .skeletonPath = "Assets/Skeleton/Zombie/ZombiePaper/ZombiePaper.json",
-    .armPartPath = "Preset/Character/Zombie/Normal/ZombiePaper/BreakPart/Arm.json",
-    .headPartPath = "Preset/Character/Zombie/Normal/ZombiePaper/BreakPart/Head.json",
     .drops = kDrops,
     .shakes = kShakes,
 };

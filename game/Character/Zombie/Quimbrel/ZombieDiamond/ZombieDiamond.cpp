@@ -6,10 +6,8 @@ constexpr std::array<ZombieKindScene::BoneNode, 1> kDrops{{{"ArmorHeadBoneNode",
 constexpr ZombieKindScene::Layout kLayout{
     .scenePath = ZombieDiamond::kScenePath,
     .characterName = "ZombieDiamond",
-    .presetPath = "Preset/Character/Zombie/Quimbrel/ZombieDiamond/ZombieDiamond.json",
+    .presetFolder = "Preset/Character/Zombie/Quimbrel/ZombieDiamond",
     .skeletonPath = "Assets/Skeleton/Zombie/ZombieDiamond/ZombieDiamond.json",
-    .armPartPath = "Preset/Character/Zombie/Quimbrel/ZombieDiamond/BreakPart/Arm.json",
-    .headPartPath = "Preset/Character/Zombie/Quimbrel/ZombieDiamond/BreakPart/Head.json",
     .drops = kDrops,
     .physique = BattleZombie::PHYSIQUE::HEAVY,
 };

@@ -11,10 +11,8 @@ constexpr std::array<ZombieKindScene::BoneNode, 1> kShakes{{{"ArmorFrontBoneNode
 constexpr ZombieKindScene::Layout kLayout{
     .scenePath = ZombieShieldArmor::kScenePath,
     .characterName = "ZombieShieldArmor",
-    .presetPath = "Preset/Character/Zombie/Quimbrel/ZombieShieldArmor/ZombieShieldArmor.json",
+    .presetFolder = "Preset/Character/Zombie/Quimbrel/ZombieShieldArmor",
     .skeletonPath = "Assets/Skeleton/Zombie/ZombieShieldArmor/ZombieShieldArmor.json",
-    .armPartPath = "Preset/Character/Zombie/Quimbrel/ZombieShieldArmor/BreakPart/Arm.json",
-    .headPartPath = "Preset/Character/Zombie/Quimbrel/ZombieShieldArmor/BreakPart/Head.json",
     .drops = kDrops,
     .shakes = kShakes,
     // Shown by the look while the shield is worn.

@@ -6,10 +6,8 @@ constexpr std::array<ZombieKindScene::BoneNode, 1> kDrops{{{"SleepHatBoneNode", 
 constexpr ZombieKindScene::Layout kLayout{
     .scenePath = ZombieSleeper::kScenePath,
     .characterName = "ZombieSleeper",
-    .presetPath = "Preset/Character/Zombie/Quimbrel/ZombieSleeper/ZombieSleeper.json",
+    .presetFolder = "Preset/Character/Zombie/Quimbrel/ZombieSleeper",
     .skeletonPath = "Assets/Skeleton/Zombie/ZombieSleeper/ZombieSleeper.json",
-    .armPartPath = "Preset/Character/Zombie/Quimbrel/ZombieSleeper/BreakPart/Arm.json",
-    .headPartPath = "Preset/Character/Zombie/Quimbrel/ZombieSleeper/BreakPart/Head.json",
     .drops = kDrops,
 };
 

@@ -6,9 +6,7 @@
 ZombieFootballBlack::ZombieFootballBlack() : ZombieFootball("ZombieFootballBlack") {}
 
 const ZombieKindScene::Layout& ZombieFootballBlack::SceneLayout() {
-    static const ZombieKindScene::Layout layout =
-        FamilyLayout(kScenePath, "ZombieFootballBlack",
-                     "Preset/Character/Zombie/Normal/ZombieFootball/ZombieFootballBlack.json");
+    static const ZombieKindScene::Layout layout = FamilyLayout(kScenePath, "ZombieFootballBlack");
     return layout;
 }
 

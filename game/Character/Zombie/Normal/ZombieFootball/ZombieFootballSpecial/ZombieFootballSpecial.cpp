@@ -1,12 +1,9 @@
 #include "game/Character/Zombie/Normal/ZombieFootball/ZombieFootballSpecial/ZombieFootballSpecial.h"
 
-#include "game/Character/Zombie/Normal/ZombieFootball/ZombieFootballBlack/ZombieFootballBlack.h"
-
 ZombieFootballSpecial::ZombieFootballSpecial() : ZombieFootball("ZombieFootballSpecial") {}
 
 const ZombieKindScene::Layout& ZombieFootballSpecial::SceneLayout() {
-    static const ZombieKindScene::Layout layout =
-        FamilyLayout(kScenePath, "ZombieFootballSpecial", ZombieFootballBlack::kSpecialPreset);
+    static const ZombieKindScene::Layout layout = FamilyLayout(kScenePath, "ZombieFootballSpecial");
     return layout;
 }
 
