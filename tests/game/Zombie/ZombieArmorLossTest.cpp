@@ -244,6 +244,31 @@ TEST_F(ZombieArmorLossTest, PlacingTheLadderEndsInWalkLadderAndKeepsThePiece) {
     ExpectSkinOf(*zombie->GetBodySprite(), {"Head", "ArmWhole", "Ladder1"});
 }
 
+TEST_F(ZombieArmorLossTest, AHitFrontPieceShakesAndOnlyTheShieldStaysStillWhileEating) {
+    struct Front {
+        const char* scene;
+        const char* shake;
+        bool stillWhileEating;
+    };
+    for (const Front& front :
+         {Front{ZombieShieldArmor::kScenePath, "ArmorFrontBoneNodeShake", true},
+          Front{ZombieLadder::kScenePath, "LadderBoneNodeShake", false},
+          Front{ZombiePaper::kScenePath, "PaperBoneNodeShake", false}}) {
+        auto* zombie = Spawn<BattleZombieKind>(front.scene);
+        ASSERT_NE(zombie, nullptr);
+        Step(1);
+        auto* shake = zombie->FindUnique<BoneNodeShake>(front.shake);
+        zombie->instance->HpDecrease(5.0f);
+        EXPECT_TRUE(shake->IsShaking()) << front.scene;
+        AddPlant(5, 2, kZombieX - 10.0f, 5000.0f);
+        StepSeconds(0.5);
+        ASSERT_FALSE(shake->IsShaking());
+        EXPECT_EQ(shake->enabled, !front.stillWhileEating) << front.scene;
+        zombie->QueueFree();
+        Step(1);
+    }
+}
+
 struct OwnDeath {
     const char* scene;
     std::vector<const char*> events;

@@ -79,6 +79,19 @@ void BattleZombieKind::ArmorBreakPoint(const std::string& /*name*/, int /*stage*
     SkinRefresh();
 }
 
+void BattleZombieKind::SkinInit() {
+    if (plainSets_)
+        plainLook_.Build(bodySprite_.Get(), *plainSets_, MissingSkinReport());
+    ZombieSkinSet::Check(bodySprite_.Get(), plainPieces_, MissingSkinReport());
+    SkinRefresh();
+}
+
+void BattleZombieKind::SkinRefresh() {
+    if (instance)
+        plainLook_.Show(bodySprite_.Get(), instance->breakPointStage, instance->armorList,
+                        plainPieces_);
+}
+
 void BattleZombieKind::ArmorHurt(const std::string& name, float /*num*/) {
     if (BoneNodeShake* shake = FrontShake(name))
         shake->Shake(kShakeAmplitude);
@@ -162,17 +175,10 @@ ZombieSkinSet::MissingReport BattleZombieKind::MissingSkinReport() const {
     return [this](std::string_view name) { ReportMissing("skin", name); };
 }
 
-void BattleZombieKind::LookBuild(ZombieSkinSet& look, const ZombieSkinSet::Recipes& recipes,
-                                 std::span<const ZombieSkinSet::PieceSkins> pieces) {
-    look.Build(bodySprite_.Get(), recipes, MissingSkinReport());
-    ZombieSkinSet::Check(bodySprite_.Get(), pieces, MissingSkinReport());
-    SkinRefresh();
-}
-
-void BattleZombieKind::LookShow(const ZombieSkinSet& look,
-                                std::span<const ZombieSkinSet::PieceSkins> pieces) {
-    if (instance)
-        look.Show(bodySprite_.Get(), instance->breakPointStage, instance->armorList, pieces);
+void BattleZombieKind::PlainLookUse(const ZombieSkinSet::Recipes& recipes,
+                                    std::span<const ZombieSkinSet::PieceSkins> pieces) {
+    plainSets_ = &recipes;
+    plainPieces_ = pieces;
 }
 
 const std::string& BattleZombieKind::KindName() const {

@@ -76,8 +76,9 @@ public:
     void ArmorBreakPoint(const std::string& name, int stage);
     virtual void ArmorBreak(const std::string& name) = 0;
     void ArmorHurt(const std::string& name, float num);
-    virtual void SkinInit() = 0;
-    virtual void SkinRefresh() = 0;
+    // By default they build and show the plain look the kind named with PlainLookUse.
+    virtual void SkinInit();
+    virtual void SkinRefresh();
 
     void IdleEntered();
     void IdleProcessing(double delta);
@@ -124,12 +125,11 @@ protected:
     ZombieSkinSet::MissingReport MissingSkinReport() const;
     const std::string& KindName() const;
 
-    // SkinInit and SkinRefresh of a kind with one plain look: the sets built (and every piece
-    // skin checked) once, then the look refreshed; the set of the exact body stage and the
-    // listed pieces' skins.
-    void LookBuild(ZombieSkinSet& look, const ZombieSkinSet::Recipes& recipes,
-                   std::span<const ZombieSkinSet::PieceSkins> pieces);
-    void LookShow(const ZombieSkinSet& look, std::span<const ZombieSkinSet::PieceSkins> pieces);
+    // A kind with one plain look names its body sets and piece skins, before SkinInit: the
+    // sets are built (and every piece skin checked) once; a refresh shows the set of the
+    // exact body stage and the listed pieces' skins.
+    void PlainLookUse(const ZombieSkinSet::Recipes& recipes,
+                      std::span<const ZombieSkinSet::PieceSkins> pieces);
 
     // State helpers for the kinds' own states, the same as Idle, Walk and Eat.
     void LoopEnter(std::string_view clip, bool randomPhase);
@@ -172,6 +172,9 @@ private:
     void Fade();
 
     Clips clips_;
+    const ZombieSkinSet::Recipes* plainSets_ = nullptr;
+    std::span<const ZombieSkinSet::PieceSkins> plainPieces_;
+    ZombieSkinSet plainLook_;
     engine::NodeRef<engine::Area2D> collectionArea_;
     engine::NodeRef<GroundMoveComponent> groundMoveComponent_;
     engine::NodeRef<DpsEatComponent> dpsEatComponent_;

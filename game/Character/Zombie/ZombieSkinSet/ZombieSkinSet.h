@@ -22,6 +22,12 @@ public:
         std::array<std::string_view, 3> skins;
     };
     using Recipes = std::array<Recipe, 3>;
+    // The body sets most kinds build: a head, and the body with its arm whole or broken.
+    static constexpr Recipes kPlainBodySets{{
+        {"Whole", {"Head", "ArmWhole"}},
+        {"ArmBreak", {"Head", "ArmBreak"}},
+        {"HeadBreak", {"ArmBreak"}},
+    }};
     // An armour piece and its skins for the piece's stage -1, 0, 1.
     struct PieceSkins {
         std::string_view armor;

@@ -6,7 +6,9 @@ constexpr std::array<ZombieKindScene::BoneNode, 1> kDrops{{{"HelmetBoneNode", "H
 
 }  // namespace
 
-ZombieFootball::ZombieFootball(std::string name) : BattleZombieKind(std::move(name), kClips) {}
+ZombieFootball::ZombieFootball(std::string name) : BattleZombieKind(std::move(name), kClips) {
+    PlainLookUse(kNormalSets, kPieceSkins);
+}
 
 const ZombieKindScene::Layout& ZombieFootball::SceneLayout() {
     static const ZombieKindScene::Layout layout = FamilyLayout(kScenePath, "ZombieFootball");
@@ -26,14 +28,6 @@ void ZombieFootball::ArmorBreak(const std::string& name) {
     });
 }
 
-void ZombieFootball::SkinInit() {
-    BodyBuild(kNormalSets);
-}
-
-void ZombieFootball::SkinRefresh() {
-    LookShow(look_, kPieceSkins);
-}
-
 ZombieKindScene::Layout ZombieFootball::FamilyLayout(std::string_view scenePath,
                                                      std::string_view characterName) {
     return {
@@ -49,6 +43,7 @@ void ZombieFootball::FindKindParts() {
     helmetBoneNode_ = FindPart<BoneNodeArmorDrop>("HelmetBoneNode");
 }
 
-void ZombieFootball::BodyBuild(const ZombieSkinSet::Recipes& recipes) {
-    LookBuild(look_, recipes, kPieceSkins);
+void ZombieFootball::BlackSkinInit() {
+    PlainLookUse(kBlackSets, kPieceSkins);
+    BattleZombieKind::SkinInit();
 }

@@ -41,8 +41,6 @@ public:
     static const ZombieKindScene::Layout& SceneLayout();
 
     void ArmorBreak(const std::string& name) override;
-    void SkinInit() override;
-    void SkinRefresh() override;
 
 protected:
     // The scene of one kind of the family, on the family's skeleton, preset folder and break
@@ -50,9 +48,9 @@ protected:
     static ZombieKindScene::Layout FamilyLayout(std::string_view scenePath,
                                                 std::string_view characterName);
     void FindKindParts() override;
-    void BodyBuild(const ZombieSkinSet::Recipes& recipes);
+    // The black body, for the subclasses' SkinInit.
+    void BlackSkinInit();
 
 private:
     engine::NodeRef<BoneNodeArmorDrop> helmetBoneNode_;
-    ZombieSkinSet look_;
 };

@@ -18,6 +18,7 @@ constexpr std::array<std::string_view, 2> kLadderBreakEvents{"WalkToWalkLadder",
 }  // namespace
 
 ZombieLadder::ZombieLadder() : BattleZombieKind("ZombieLadder", kClips) {
+    PlainLookUse(ZombieSkinSet::kPlainBodySets, kPieceSkins);
     bodyChart.AddState(
         "Ladder", [this] { LadderEntered(); }, [this](double delta) { LadderProcessing(delta); });
     bodyChart.AddState(
@@ -57,14 +58,6 @@ void ZombieLadder::ArmorBreak(const std::string& name) {
     }
     LadderBreak();
     LosePiece(ladderBoneNode_.Get(), PiecePlace::FRONT, {}, ladderBoneNodeShake_.Get());
-}
-
-void ZombieLadder::SkinInit() {
-    LookBuild(look_, kBodySets, kPieceSkins);
-}
-
-void ZombieLadder::SkinRefresh() {
-    LookShow(look_, kPieceSkins);
 }
 
 void ZombieLadder::LadderEntered() {

@@ -22,11 +22,6 @@ public:
     static constexpr float kLadderFactor = 1.0f;
     static constexpr float kWalkLadderFactor = 1.0f;
     static constexpr float kEatLadderFactor = 3.0f;
-    static constexpr ZombieSkinSet::Recipes kBodySets{{
-        {"Whole", {"Head", "ArmWhole"}},
-        {"ArmBreak", {"Head", "ArmBreak"}},
-        {"HeadBreak", {"ArmBreak"}},
-    }};
     static constexpr std::array<ZombieSkinSet::PieceSkins, 1> kPieceSkins{{
         {"Ladder", {"Ladder1", "Ladder2", "Ladder3"}},
     }};
@@ -40,8 +35,6 @@ public:
     void Ladder();
     void LadderBreak();
     void ArmorBreak(const std::string& name) override;
-    void SkinInit() override;
-    void SkinRefresh() override;
 
     void LadderEntered();
     void LadderProcessing(double delta);
@@ -61,5 +54,4 @@ protected:
 private:
     engine::NodeRef<BoneNodeArmorDrop> ladderBoneNode_;
     engine::NodeRef<BoneNodeShake> ladderBoneNodeShake_;
-    ZombieSkinSet look_;
 };

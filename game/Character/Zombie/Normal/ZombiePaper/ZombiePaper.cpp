@@ -17,6 +17,7 @@ constexpr std::array<std::string_view, 2> kAngryEvents{"WalkToAngry", "EatToAngr
 }  // namespace
 
 ZombiePaper::ZombiePaper() : BattleZombieKind("ZombiePaper", kClips) {
+    PlainLookUse(ZombieSkinSet::kPlainBodySets, kPieceSkins);
     bodyChart.AddState(
         "Angry", [this] { AngryEntered(); }, [this](double delta) { AngryProcessing(delta); });
     bodyChart.AddState(
@@ -50,14 +51,6 @@ void ZombiePaper::ArmorBreak(const std::string& name) {
     }
     Angry();
     LosePiece(paperBoneNode_.Get(), PiecePlace::FRONT, {}, paperBoneNodeShake_.Get());
-}
-
-void ZombiePaper::SkinInit() {
-    LookBuild(look_, kBodySets, kPieceSkins);
-}
-
-void ZombiePaper::SkinRefresh() {
-    LookShow(look_, kPieceSkins);
 }
 
 void ZombiePaper::AngryEntered() {

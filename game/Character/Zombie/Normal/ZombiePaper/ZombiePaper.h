@@ -20,11 +20,6 @@ public:
     static constexpr float kAngryFactor = 1.0f;
     static constexpr float kWalkAngryFactor = 4.0f;
     static constexpr float kEatAngryFactor = 3.0f;
-    static constexpr ZombieSkinSet::Recipes kBodySets{{
-        {"Whole", {"Head", "ArmWhole"}},
-        {"ArmBreak", {"Head", "ArmBreak"}},
-        {"HeadBreak", {"ArmBreak"}},
-    }};
     static constexpr std::array<ZombieSkinSet::PieceSkins, 1> kPieceSkins{{
         {"Paper", {"Paper1", "Paper2", "Paper3"}},
     }};
@@ -37,8 +32,6 @@ public:
 
     void Angry();
     void ArmorBreak(const std::string& name) override;
-    void SkinInit() override;
-    void SkinRefresh() override;
 
     void AngryEntered();
     void AngryProcessing(double delta);
@@ -58,5 +51,4 @@ protected:
 private:
     engine::NodeRef<BoneNodeArmorDrop> paperBoneNode_;
     engine::NodeRef<BoneNodeShake> paperBoneNodeShake_;
-    ZombieSkinSet look_;
 };

@@ -14,7 +14,9 @@ constexpr ZombieKindScene::Layout kLayout{
 
 }  // namespace
 
-ZombieDiamond::ZombieDiamond() : BattleZombieKind("ZombieDiamond", kClips) {}
+ZombieDiamond::ZombieDiamond() : BattleZombieKind("ZombieDiamond", kClips) {
+    PlainLookUse(ZombieSkinSet::kPlainBodySets, kPieceSkins);
+}
 
 const ZombieKindScene::Layout& ZombieDiamond::SceneLayout() {
     return kLayout;
@@ -29,14 +31,6 @@ void ZombieDiamond::ArmorBreak(const std::string& name) {
         physique = PHYSIQUE::NORMAL;
         SkinRefresh();
     });
-}
-
-void ZombieDiamond::SkinInit() {
-    LookBuild(look_, kBodySets, kPieceSkins);
-}
-
-void ZombieDiamond::SkinRefresh() {
-    LookShow(look_, kPieceSkins);
 }
 
 void ZombieDiamond::KindPicks() {

@@ -16,11 +16,6 @@ public:
         "Prefab/Character/Zombie/Quimbrel/ZombieDiamond/ZombieDiamond";
     static constexpr Clips kClips{
         {"Idle1", "Idle2"}, {"Walk1", "Walk2"}, "Eat", 1.0f, 2.0f, 3.0f, 2.0f};
-    static constexpr ZombieSkinSet::Recipes kBodySets{{
-        {"Whole", {"Head", "ArmWhole"}},
-        {"ArmBreak", {"Head", "ArmBreak"}},
-        {"HeadBreak", {"ArmBreak"}},
-    }};
     static constexpr std::array<ZombieSkinSet::PieceSkins, 1> kPieceSkins{{
         {"Diamond", {"Diamond1", "Diamond2", "Diamond3"}},
     }};
@@ -30,8 +25,6 @@ public:
     static const ZombieKindScene::Layout& SceneLayout();
 
     void ArmorBreak(const std::string& name) override;
-    void SkinInit() override;
-    void SkinRefresh() override;
 
 protected:
     void KindPicks() override;
@@ -40,5 +33,4 @@ protected:
 
 private:
     engine::NodeRef<BoneNodeArmorDrop> armorHeadBoneNode_;
-    ZombieSkinSet look_;
 };

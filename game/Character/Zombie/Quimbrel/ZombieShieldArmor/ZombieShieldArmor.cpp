@@ -41,7 +41,9 @@ void ZombieShieldArmor::ArmorBreak(const std::string& name) {
 
 void ZombieShieldArmor::SkinInit() {
     normalSkin_.Build(bodySprite_.Get(), kNormalSets, MissingSkinReport());
-    LookBuild(shieldSkin_, kShieldSets, kPieceSkins);
+    shieldSkin_.Build(bodySprite_.Get(), kShieldSets, MissingSkinReport());
+    ZombieSkinSet::Check(bodySprite_.Get(), kPieceSkins, MissingSkinReport());
+    SkinRefresh();
 }
 
 void ZombieShieldArmor::SkinRefresh() {

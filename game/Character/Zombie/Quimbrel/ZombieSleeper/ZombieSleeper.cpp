@@ -13,7 +13,9 @@ constexpr ZombieKindScene::Layout kLayout{
 
 }  // namespace
 
-ZombieSleeper::ZombieSleeper() : BattleZombieKind("ZombieSleeper", kClips) {}
+ZombieSleeper::ZombieSleeper() : BattleZombieKind("ZombieSleeper", kClips) {
+    PlainLookUse(ZombieSkinSet::kPlainBodySets, kPieceSkins);
+}
 
 const ZombieKindScene::Layout& ZombieSleeper::SceneLayout() {
     return kLayout;
@@ -24,14 +26,6 @@ void ZombieSleeper::ArmorBreak(const std::string& name) {
         LosePiece(sleepHatBoneNode_.Get(), PiecePlace::HEAD);
     else
         SkinRefresh();
-}
-
-void ZombieSleeper::SkinInit() {
-    LookBuild(look_, kBodySets, kPieceSkins);
-}
-
-void ZombieSleeper::SkinRefresh() {
-    LookShow(look_, kPieceSkins);
 }
 
 void ZombieSleeper::FindKindParts() {

@@ -15,11 +15,6 @@ public:
         "Prefab/Character/Zombie/Quimbrel/ZombieSleeper/ZombieSleeper";
     static constexpr Clips kClips{
         {"Idle", "Idle"}, {"Walk", "Walk"}, "Eat", 1.0f, 2.0f, 3.0f, 2.0f};
-    static constexpr ZombieSkinSet::Recipes kBodySets{{
-        {"Whole", {"Head", "ArmWhole"}},
-        {"ArmBreak", {"Head", "ArmBreak"}},
-        {"HeadBreak", {"ArmBreak"}},
-    }};
     static constexpr std::array<ZombieSkinSet::PieceSkins, 1> kPieceSkins{{
         {"SleepHat", {"Hat1", "Hat2", "Hat3"}},
     }};
@@ -29,13 +24,10 @@ public:
     static const ZombieKindScene::Layout& SceneLayout();
 
     void ArmorBreak(const std::string& name) override;
-    void SkinInit() override;
-    void SkinRefresh() override;
 
 protected:
     void FindKindParts() override;
 
 private:
     engine::NodeRef<BoneNodeArmorDrop> sleepHatBoneNode_;
-    ZombieSkinSet look_;
 };

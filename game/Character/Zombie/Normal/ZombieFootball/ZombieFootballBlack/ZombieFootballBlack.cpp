@@ -22,7 +22,7 @@ void ZombieFootballBlack::PresetSwap(double draw, std::string_view presetPath) {
 }
 
 void ZombieFootballBlack::SkinInit() {
-    BodyBuild(kBlackSets);
+    BlackSkinInit();
 }
 
 void ZombieFootballBlack::KindPreReady() {

@@ -8,5 +8,5 @@ const ZombieKindScene::Layout& ZombieFootballSpecial::SceneLayout() {
 }
 
 void ZombieFootballSpecial::SkinInit() {
-    BodyBuild(kBlackSets);
+    BlackSkinInit();
 }
