@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// Draws its subtree on its own layer, above (higher index) or below the world, untouched by
-// the camera: the battle's GUI, dialogs.
+// Draws its subtree on its own layer, above (higher index) or below the world: untouched by
+// the camera (the battle's GUI, dialogs), or following it, for world things that must draw
+// above a lower layer's GUI.
 class CanvasLayer : public Node {
 public:
     CanvasLayer() { AddKind(kCanvasLayerKind); }
@@ -22,11 +23,18 @@ public:
     void SetVisible(bool visible) { visible_ = visible; }
     bool IsVisible() const { return visible_; }
     Transform2D GetTransform() const { return Transform2D::Translation(offset_); }
+    void SetFollowViewport(bool follow) { followViewport_ = follow; }
+    bool IsFollowingViewport() const { return followViewport_; }
+    // From the layer's space to the screen, given the camera's transform.
+    Transform2D GetCanvasTransform(const Transform2D& viewport) const {
+        return followViewport_ ? viewport * GetTransform() : GetTransform();
+    }
 
 private:
     int layer_ = 1;
     Vector2 offset_;
     bool visible_ = true;
+    bool followViewport_ = false;
 };
 
 }  // namespace engine

@@ -58,7 +58,8 @@ void GuiInput::Visit(Node* node, Transform2D toCanvas, Vector2 pointer) {
         }
     } else if (auto layer = dynamic_cast<CanvasLayer*>(node)) {
         if (!layer->IsVisible()) return;
-        toCanvas = layer->GetTransform();
+        const SceneTree* tree = node->GetTree();
+        toCanvas = layer->GetCanvasTransform(tree ? tree->GetCanvasTransform() : Transform2D{});
     }
     node->ForEachChild([&](Node* child) { Visit(child, toCanvas, pointer); });
 }

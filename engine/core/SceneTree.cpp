@@ -163,7 +163,7 @@ void SceneTree::CollectDrawables(Node* node, int layer, int parentZ,
         if (!canvasLayer->IsVisible()) return;
         layer = canvasLayer->GetLayer();
         z = 0;
-        toCanvas = canvasLayer->GetTransform();
+        toCanvas = canvasLayer->GetCanvasTransform(GetCanvasTransform());
     } else if (node->IsCanvasItem()) {
         auto item = static_cast<CanvasItem*>(node);
         if (!item->IsVisible()) return;

@@ -6,8 +6,8 @@
 #include "engine/core/SceneTree.h"
 #include "game/BattleManager/BattleManager.h"
 #include "game/Character/BattleZombie/BattleZombie.h"
-#include "game/GameServices/GameServices.h"
 #include "game/GUI/DialogBox/MenuDialog/MenuDialogBase/MenuDialogBase.h"
+#include "game/GameServices/GameServices.h"
 
 namespace {
 
@@ -40,6 +40,7 @@ void BattleControl::Ready() {
 
 void BattleControl::FindParts() {
     FindPart(*this, frontUILayer, "frontUILayer");
+    FindPart(*this, dialogLayer, "dialogLayer");
     FindPart(*this, failCheckArea, "failCheckArea");
     FindPart(*this, backgroundSprite, "backgroundSprite");
     FindPart(*this, characterNode, "characterNode");
@@ -148,7 +149,8 @@ void BattleControl::MenuButtonPressed() {
     }
     GetTree()->SetPaused(true);
     menu->close.Connect(this, &BattleControl::OptionDialogClose);
-    AddDialog(this, std::move(dialog));
+    AddDialog(dialogLayer ? static_cast<engine::Node*>(dialogLayer.Get()) : this,
+              std::move(dialog));
 }
 
 void BattleControl::OptionDialogClose() {
@@ -173,8 +175,9 @@ void BattleControl::AddDialog(engine::Node* parent, std::unique_ptr<engine::Node
     engine::Node* added = parent->AddChild(std::move(dialog));
     // Dialogs run while the battle is paused.
     added->SetProcessMode(engine::ProcessMode::Always);
-    if (auto* control = dynamic_cast<engine::Control*>(added))
+    if (auto* control = dynamic_cast<engine::Control*>(added)) {
         control->SetGlobalPosition(kDialogPos);
-    else if (auto* node2d = dynamic_cast<engine::Node2D*>(added))
+        control->SetZIndex(kDialogZIndex);
+    } else if (auto* node2d = dynamic_cast<engine::Node2D*>(added))
         node2d->SetGlobalPosition(kDialogPos);
 }

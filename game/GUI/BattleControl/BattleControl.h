@@ -36,6 +36,13 @@ public:
         "Prefab/GUI/DialogBox/DialogBoxGeneral/DialogBoxBattleFail/DialogBoxBattleFail";
     static constexpr const char* kBattleStartAnimation = "BattleStart";
     static constexpr engine::Vector2 kDialogPos{525.0f, 300.0f};
+    // The battle's canvas layers: the level's labels, then the controls with the players'
+    // cursors above them, then the pause menu. The defeat dialog, among the controls, draws
+    // above them and the cursors by its z index.
+    static constexpr int kLevelUILayer = 1;
+    static constexpr int kFrontUILayer = 2;
+    static constexpr int kDialogLayer = 3;
+    static constexpr int kDialogZIndex = 10;
     // The seed bank and the menu button show this long after the battle starts.
     static constexpr double kShowBankDelay = 0.01;
     static constexpr double kSpeedUpScale = 1.5;
@@ -43,6 +50,7 @@ public:
     explicit BattleControl(std::string name = "BattleControl");
 
     engine::NodeRef<engine::CanvasLayer> frontUILayer;
+    engine::NodeRef<engine::CanvasLayer> dialogLayer;
     engine::NodeRef<engine::Area2D> failCheckArea;
     engine::NodeRef<engine::Sprite2D> backgroundSprite;
     engine::NodeRef<engine::Node2D> characterNode;

@@ -39,11 +39,12 @@ constexpr engine::Color kFlashColor{1.0f, 0.85f, 0.3f};
 }  // namespace
 
 MainMenu::MainMenu() : engine::Node2D("MainMenu") {
+    // The clouds drift behind the title.
+    cloudSprite_ = AddSkeletonSprite(*this, "CloudSprite", kCloudSkeleton, "Cloud");
     auto* title = CreateChild<engine::Sprite2D>("TitleSprite");
     title->SetTexture(GameServices::Get().Textures().Load(kTitleTexture));
     title->SetPosition(kTitlePosition);
     title->SetScale(kTitleScale);
-    cloudSprite_ = AddSkeletonSprite(*this, "CloudSprite", kCloudSkeleton, "Cloud");
     zombieHandSprite_ = AddSkeletonSprite(*this, "ZombieHandSprite", kHandSkeleton, "ZombieHand");
     zombieHandSprite_->SetPosition(kHandPosition);
     grassSprite_ = AddSkeletonSprite(*this, "GrassSprite", kGrassSkeleton, "Grass");

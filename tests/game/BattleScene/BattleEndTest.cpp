@@ -174,17 +174,21 @@ TEST_F(BattleEndTest, WinWritesTheDifficultyAndDebuffFlags) {
     }
 }
 
-TEST_F(BattleEndTest, AwardFallsWhereTheLastTargetWasButNearTheCamera) {
+TEST_F(BattleEndTest, AwardFallsWhereTheLastTargetWasButWhollyOnTheScreen) {
     struct Case {
         const char* name;
         engine::Vector2 lastSeen;
         engine::Vector2 award;
     };
-    // The camera rests at (510, 300) after the opening.
+    // The camera rests at (510, 300) after the opening: the screen spans world x -15 to 1035.
+    const engine::Vector2 reach =
+        BattleAward::ReachHalfSize() +
+        engine::Vector2{LevelControl::kAwardScreenMargin, LevelControl::kAwardScreenMargin};
     const std::vector<Case> cases = {
         {"seen", {700.0f, 420.0f}, {700.0f, 420.0f}},
-        {"far right", {1900.0f, 200.0f}, {1035.0f, 200.0f}},
-        {"far left", {-300.0f, 200.0f}, {-15.0f, 200.0f}},
+        {"far right", {1900.0f, 200.0f}, {1035.0f - reach.x, 200.0f}},
+        {"far left", {-300.0f, 200.0f}, {-15.0f + reach.x, 200.0f}},
+        {"below the screen", {700.0f, 900.0f}, {700.0f, 600.0f - reach.y}},
         {"never seen", {0.0f, 0.0f}, {510.0f, 250.0f}},
     };
     for (const Case& c : cases) {
@@ -193,9 +197,37 @@ TEST_F(BattleEndTest, AwardFallsWhereTheLastTargetWasButNearTheCamera) {
         Level()->awardCreatePos = c.lastSeen;
         Level()->AwardCreate();
         ASSERT_NE(Award(), nullptr);
-        EXPECT_NEAR(Award()->GetGlobalPosition().x, c.award.x, 1e-3f);
-        EXPECT_NEAR(Award()->GetGlobalPosition().y, c.award.y, 1e-3f);
+        const engine::Vector2 at = Award()->GetGlobalPosition();
+        EXPECT_NEAR(at.x, c.award.x, 1e-3f);
+        EXPECT_NEAR(at.y, c.award.y, 1e-3f);
+        // All of it on the screen.
+        EXPECT_GE(at.x - reach.x, -15.0f);
+        EXPECT_LE(at.x + reach.x, 1035.0f);
+        EXPECT_GE(at.y - reach.y, 0.0f);
+        EXPECT_LE(at.y + reach.y, 600.0f);
     }
+}
+
+TEST_F(BattleEndTest, CollectingTheAwardShowsTheWinThenLeadsToTheLevelChoice) {
+    StartRunningBattle();
+    Level()->awardCreatePos = {900.0f, 450.0f};
+    Level()->AwardCreate();
+    BattleAward* award = Award();
+    ASSERT_NE(award, nullptr);
+    const engine::Vector2 fallen = award->GetGlobalPosition();
+    Step(20);
+    EXPECT_EQ(award->GetGlobalPosition(), fallen) << "it bobs in its drawing only";
+    award->Take();
+    award->Take();
+    EXPECT_EQ(Plays(BattleAward::kWinSound), 1);
+    StepTo(tree.GetTime() + BattleAward::kRiseTime + 0.05);
+    EXPECT_NEAR(award->GetGlobalPosition().x, 510.0f, 0.5f);
+    EXPECT_NEAR(award->GetGlobalPosition().y, 300.0f, 0.5f);
+    EXPECT_NEAR(award->GetScale().x, BattleAward::kWinScale, 1e-3f);
+    EXPECT_TRUE(award->IsBannerShown());
+    EXPECT_EQ(tree.GetCurrentScenePath(), kScenePath);
+    StepTo(tree.GetTime() + BattleAward::kBannerTime + 0.05);
+    EXPECT_EQ(tree.GetCurrentScenePath(), BattleAward::kLevelChooseScene);
 }
 
 TEST_F(BattleEndTest, FinalCheckWaitsForTheLastTargetAndKeepsItsPlace) {
@@ -280,7 +312,8 @@ TEST_F(BattleEndTest, MenuPausesUntilItsDialogCloses) {
                               [] { return std::make_unique<MenuDialogBattle>(); });
     Control()->MenuButtonPressed();
     EXPECT_TRUE(tree.IsPaused());
-    auto* menu = dynamic_cast<MenuDialogBattle*>(Control()->FindChild("MenuDialogBattle"));
+    auto* menu =
+        dynamic_cast<MenuDialogBattle*>(Control()->dialogLayer->FindChild("MenuDialogBattle"));
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->GetGlobalPosition(), BattleControl::kDialogPos);
     EXPECT_TRUE(menu->CanProcess());

@@ -12,8 +12,22 @@ namespace {
 
 class BattleOpeningTest : public BattleSceneFixture {};
 
-TEST_F(BattleOpeningTest, OpeningFollowsItsTimeline) {
+TEST_F(BattleOpeningTest, ThePlayerNameShowsOnlyWithANameToShow) {
     StartBattle(MakeBattle());
+    EXPECT_EQ(Level()->playerNameLabel->GetText(), "");
+    EXPECT_FALSE(Level()->playerNameLabel->IsVisible());
+}
+
+TEST_F(BattleOpeningTest, OpeningFollowsItsTimeline) {
+    tree.GetScenes().Register("Scene/Named", [this] {
+        std::unique_ptr<engine::Node> scene = tree.GetScenes().Instantiate(kScenePath);
+        scene->FindUnique<LevelControl>("levelControl")
+            ->FindUnique<engine::Label>("playerNameLabel")
+            ->SetText("Ann");
+        return scene;
+    });
+    Battle().currentBattleConfig = MakeBattle();
+    tree.SetCurrentSceneNow(tree.GetScenes().Instantiate("Scene/Named"), "Scene/Named");
     LevelControl* level = Level();
     BattleControl* control = Control();
     const auto cameraX = [level] { return level->camera->GetGlobalPosition().x; };
@@ -212,8 +226,8 @@ TEST_F(BattleOpeningTest, ReloadDuringTheOpeningStartsAFreshOne) {
         double at;
     };
     // In the preview's wait, during a pan, in the last wait, in the wait before the seed bank.
-    for (const Case& c : {Case{"preview", 0.25}, Case{"pan", 2.0}, Case{"ready", 7.0},
-                          Case{"bank", 8.0}}) {
+    for (const Case& c :
+         {Case{"preview", 0.25}, Case{"pan", 2.0}, Case{"ready", 7.0}, Case{"bank", 8.0}}) {
         SCOPED_TRACE(c.name);
         StartBattle(MakeBattle(2));
         const double start = tree.GetTime();

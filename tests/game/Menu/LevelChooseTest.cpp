@@ -94,6 +94,18 @@ TEST_F(LevelChooseTest, ArrowsShowOnlyWhereThereIsALevelToGoTo) {
     EXPECT_FALSE(Visible("RightButton"));
 }
 
+TEST_F(LevelChooseTest, BothArrowsStandBesideTheCard) {
+    OpenLevels({{}, {}, {}});
+    Click(*Find<engine::Control>("RightButton"));
+    StepFrames(1);
+    const engine::Rect2 card = Find<engine::Control>("LevelButton")->GetGlobalRect();
+    const engine::Rect2 left = Find<engine::Control>("LeftButton")->GetGlobalRect();
+    const engine::Rect2 right = Find<engine::Control>("RightButton")->GetGlobalRect();
+    EXPECT_LT(left.End().x, card.position.x);
+    EXPECT_GT(right.position.x, card.End().x);
+    EXPECT_EQ(left.size, right.size);
+}
+
 TEST_F(LevelChooseTest, AnEmptyLevelListShowsAMessageInsteadOfACard) {
     FireNormalLevelChoose& choose = OpenLevels({});
     EXPECT_EQ(choose.GetCupLabel().GetText(), "0/0");

@@ -154,14 +154,49 @@ TEST_F(LevelOptionTest, MissingDebuffKeysAreWrittenFalseAndMarksShowTheFlags) {
     EXPECT_FALSE(Save().at("New"));
 }
 
-TEST_F(LevelOptionTest, PointingAtADebuffDescribesIt) {
+TEST_F(LevelOptionTest, PointingAtADebuffDescribesItOrSaysWhatUnlocksIt) {
     WriteDebuffs({"Fog"});
     LevelOption& option = OpenOption();
+    const auto point = [this, &option] {
+        tree.PushInputEvent(engine::InputEvent::Motion({1.0f, 1.0f}));
+        StepFrames(1);
+        tree.PushInputEvent(
+            engine::InputEvent::Motion(option.GetDebuffButtons()[0]->GetGlobalRect().Center()));
+        StepFrames(1);
+        return option.GetInformationLabel().GetText();
+    };
     option.Init(level);
-    tree.PushInputEvent(
-        engine::InputEvent::Motion(option.GetDebuffButtons()[0]->GetGlobalRect().Center()));
-    StepFrames(1);
-    EXPECT_EQ(option.GetInformationLabel().GetText(), "About Fog");
+    EXPECT_TRUE(option.GetDebuffButtons()[0]->IsLocked());
+    EXPECT_EQ(point(), "Clear Normal to unlock");
+    Save()["Normal"] = true;
+    option.Init(level);
+    EXPECT_FALSE(option.GetDebuffButtons()[0]->IsLocked());
+    EXPECT_EQ(point(), "About Fog");
+}
+
+TEST_F(LevelOptionTest, LockedDifficultiesLookLockedAndSayWhatUnlocksThem) {
+    LevelOption& option = OpenOption();
+    const auto point = [this, &option](int difficult) {
+        tree.PushInputEvent(engine::InputEvent::Motion(
+            option.GetDifficultButton(difficult).GetGlobalRect().Center()));
+        StepFrames(1);
+        return option.GetInformationLabel().GetText();
+    };
+    option.Init(level);
+    EXPECT_FALSE(option.GetDifficultLock(1).IsLocked());
+    EXPECT_TRUE(option.GetDifficultLock(2).IsLocked());
+    EXPECT_TRUE(option.GetDifficultLock(2).IsVisible());
+    EXPECT_TRUE(option.GetDifficultButton(2).IsDisabled());
+    EXPECT_LT(option.GetDifficultButton(2).GetModulate().r, 1.0f);
+    EXPECT_EQ(point(2), "Clear Normal to unlock");
+    EXPECT_EQ(point(3), "Clear Difficult to unlock");
+    Save()["Normal"] = true;
+    option.Init(level);
+    EXPECT_FALSE(option.GetDifficultLock(2).IsLocked());
+    EXPECT_FALSE(option.GetDifficultLock(2).IsVisible());
+    EXPECT_FALSE(option.GetDifficultButton(2).IsDisabled());
+    EXPECT_EQ(option.GetDifficultButton(2).GetModulate(), (engine::Color{1.0f, 1.0f, 1.0f}));
+    EXPECT_TRUE(option.GetDifficultLock(3).IsLocked());
 }
 
 TEST_F(LevelOptionTest, ReadyHandsTheLevelDifficultyAndSlotsToTheBattle) {

@@ -41,6 +41,19 @@ TEST_F(MainMenuTest, ReadyPlaysTheMusicAndSetsTheSceneryGoing) {
     EXPECT_TRUE(cloud->GetAnimationState()->GetCurrent(0)->AnimationName().starts_with("Cloud"));
 }
 
+TEST_F(MainMenuTest, TheTitleDrawsAboveTheClouds) {
+    Open(MainMenu::kScenePath);
+    StepFrames(1);
+    auto* title = Find<engine::CanvasItem>("TitleSprite");
+    auto* cloud = Find<engine::CanvasItem>("CloudSprite");
+    ASSERT_TRUE(title && cloud);
+    ASSERT_EQ(title->GetParent(), cloud->GetParent());
+    EXPECT_EQ(title->GetCanvasLayerIndex(), cloud->GetCanvasLayerIndex());
+    EXPECT_GE(title->GetEffectiveZ(), cloud->GetEffectiveZ());
+    // Equal z: the later sibling draws on top.
+    EXPECT_GT(title->GetIndex(), cloud->GetIndex());
+}
+
 // The start sequence at fixed steps, also when the battle before was left sped up.
 class MainMenuStartTest : public MainMenuTest, public ::testing::WithParamInterface<double> {};
 

@@ -88,7 +88,8 @@ engine::Task LevelControl::LevelBegin() {
         std::cerr << "LevelControl: the battle scene lacks a part of the opening; it is skipped\n";
         co_return;
     }
-    playerNameLabel->Show();
+    // Without a name there is nothing to show, not even a placeholder.
+    playerNameLabel->SetVisible(!playerNameLabel->GetText().empty());
     flagMeter->Hide();
     StartCoroutine(ZombiePreviewCreate());
 
@@ -279,7 +280,12 @@ engine::Vector2 LevelControl::AwardPosition() const {
     engine::Vector2 pos = awardCreatePos;
     if (pos == engine::Vector2{})
         pos = centre + kAwardCentreOffset;
-    pos.x = std::clamp(pos.x, centre.x - kAwardMaxOffsetX, centre.x + kAwardMaxOffsetX);
+    // Clamping only the centre to the screen would leave half the award off it.
+    const engine::Vector2 reach =
+        engine::Camera2D::kCanvasSize * 0.5f - BattleAward::ReachHalfSize() -
+        engine::Vector2{kAwardScreenMargin, kAwardScreenMargin};
+    pos.x = std::clamp(pos.x, centre.x - reach.x, centre.x + reach.x);
+    pos.y = std::clamp(pos.y, centre.y - reach.y, centre.y + reach.y);
     return pos;
 }
 

@@ -79,9 +79,9 @@ public:
     static constexpr float kPreviewMinY = 160.0f;
     static constexpr float kPreviewMaxY = 530.0f;
 
-    // The award never falls further than this from the camera's centre; without a last seen
-    // target it falls this far above the centre.
-    static constexpr float kAwardMaxOffsetX = 525.0f;
+    // The whole award, glow and bob included, stays this far inside the screen; without a last
+    // seen target it falls this far above the centre.
+    static constexpr float kAwardScreenMargin = 10.0f;
     static constexpr engine::Vector2 kAwardCentreOffset{0.0f, -50.0f};
 
     // Where the level name stands once the flag meter shows.

@@ -40,8 +40,10 @@ PlantControl::PlantControl(std::string name)
     packetShow = PictureAdd(*this, "packetShow", kGhostAlpha);
     packetCarryShow = PictureAdd(*this, "packetCarryShow", kGhostAlpha);
     packetSprite = PictureAdd(*this, "packetSprite", 1.0f);
+    cursorLayer = CreateChild<engine::CanvasLayer>("cursorLayer");
+    cursorLayer->SetFollowViewport(true);
     for (int player = 0; player < kPlayerMax; ++player)
-        mowerNode[player] = CreateChild<PlantCursor>(player);
+        mowerNode[player] = cursorLayer->CreateChild<PlantCursor>(player);
 }
 
 PlantControl::~PlantControl() = default;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/CanvasLayer.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Signal.h"
@@ -78,6 +79,9 @@ public:
     // nobody takes is freed and planting gives null.
     engine::Signal<BattleCharacter*, engine::Vector2> characterCreate;
 
+    // The cursors' layer: it follows the camera, and the scene puts it where the cursors draw
+    // above the battle's controls.
+    engine::CanvasLayer* cursorLayer = nullptr;
     // Per player: the cursor, the cell it holds (kNoCell for none) and that live cell.
     std::array<PlantCursor*, kPlayerMax> mowerNode{};
     std::array<engine::Vector2i, kPlayerMax> movePos{kNoCell, kNoCell, kNoCell};

@@ -101,9 +101,12 @@ void FireNormalLevelChoose::AddCarousel() {
 
     const float arrowY = kCardPosition.y + (kCardSize.y - kArrowSize.y) * 0.5f;
     leftButton_ = LabelledButton(*levelChooseNode_, "LeftButton", "<");
+    // A labelled button's minimum width would stretch the left arrow over the card.
+    leftButton_->SetCustomMinimumSize(kArrowSize);
     leftButton_->SetRect({{kCardPosition.x - kArrowGap - kArrowSize.x, arrowY}, kArrowSize});
     leftButton_->pressed.Connect(this, &FireNormalLevelChoose::LeftButtonPressed);
     rightButton_ = LabelledButton(*levelChooseNode_, "RightButton", ">");
+    rightButton_->SetCustomMinimumSize(kArrowSize);
     rightButton_->SetRect({{kCardPosition.x + kCardSize.x + kArrowGap, arrowY}, kArrowSize});
     rightButton_->pressed.Connect(this, &FireNormalLevelChoose::RightButtonPressed);
 

@@ -74,6 +74,9 @@ void LevelOption::AddDifficultButtons() {
         const int difficult = i + 1;
         button->pressed.Connect(this, [this, difficult] { DifficultPressed(difficult); });
         difficultButtons_[i] = button;
+        LockMark* lock = LockMark::Add(*button, kUnlockHints[i]);
+        button->mouseEntered.Connect(this, [this, lock] { ShowUnlockHint(*lock); });
+        difficultLocks_[i] = lock;
     }
 }
 
@@ -121,8 +124,8 @@ void LevelOption::Init(std::shared_ptr<BattleConfig> level) {
     currentLevel = std::move(level);
     levelNameLabel_->SetText(currentLevel->level ? currentLevel->level->name : std::string());
     GameSaveManager::SaveLevel& save = GameSaveManager::Get().GetSaveLevel(currentLevel->saveKey);
-    difficultButtons_[1]->SetDisabled(!save["Normal"]);
-    difficultButtons_[2]->SetDisabled(!save["Difficult"]);
+    difficultLocks_[1]->SetLocked(!save["Normal"]);
+    difficultLocks_[2]->SetLocked(!save["Difficult"]);
     // A fresh page starts on the one difficulty that is always open.
     DifficultPressed(1);
     for (DebuffButton* button : debuffButtons_) {
@@ -154,7 +157,16 @@ void LevelOption::DebuffChoose(std::shared_ptr<LevelDebuffConfig> config) {
 }
 
 void LevelOption::DebuffEnter(std::shared_ptr<LevelDebuffConfig> config) {
-    informationLabel_->SetText(config->describe);
+    const bool locked = std::any_of(debuffButtons_.begin(), debuffButtons_.end(),
+                                    [&config](const DebuffButton* button) {
+                                        return button->config == config && button->IsLocked();
+                                    });
+    informationLabel_->SetText(locked ? DebuffButton::kUnlockHint : config->describe);
+}
+
+void LevelOption::ShowUnlockHint(const LockMark& mark) {
+    if (mark.IsLocked())
+        informationLabel_->SetText(mark.GetHint());
 }
 
 int LevelOption::PressedDifficult() const {

@@ -13,6 +13,7 @@
 #include "engine/core/VBoxContainer.h"
 #include "game/Config/BattleConfig/BattleConfig.h"
 #include "game/Config/LevelDebuffConfig/LevelDebuffConfig.h"
+#include "game/GUI/Button/LockMark/LockMark.h"
 #include "game/GUI/LevelChoose/LevelOption/ContainDebuffButton/ContainDebuffButton.h"
 #include "game/GUI/LevelChoose/LevelOption/DebuffButton/DebuffButton.h"
 #include "game/GUI/LevelChoose/ResourceListFile/ResourceListFile.h"
@@ -40,6 +41,9 @@ public:
     engine::BaseButton& GetDifficultButton(int difficult) {
         return *difficultButtons_[difficult - 1];
     }
+    const LockMark& GetDifficultLock(int difficult) const {
+        return *difficultLocks_[difficult - 1];
+    }
     const std::vector<DebuffButton*>& GetDebuffButtons() const { return debuffButtons_; }
     const std::array<ContainDebuffButton*, kSlotCount>& GetSlots() const { return slots_; }
     const engine::Label& GetInformationLabel() const { return *informationLabel_; }
@@ -53,7 +57,14 @@ private:
     void AddDebuffButton(std::shared_ptr<LevelDebuffConfig> config);
     int PressedDifficult() const;
 
+    // What a locked difficulty's padlock says.
+    static constexpr const char* kUnlockHints[kDifficultCount] = {"", "Clear Normal to unlock",
+                                                                  "Clear Difficult to unlock"};
+
+    void ShowUnlockHint(const LockMark& mark);
+
     ResourceListFile debuffList_;
+    std::array<LockMark*, kDifficultCount> difficultLocks_{};
     std::array<engine::BaseButton*, kDifficultCount> difficultButtons_{};
     std::array<ContainDebuffButton*, kSlotCount> slots_{};
     std::vector<DebuffButton*> debuffButtons_;

@@ -28,8 +28,6 @@ constexpr double kHugeWaveTipsTime = 3.0;
 constexpr double kFinalWaveTipsTime = 3.0;
 constexpr int kLevelNameFontSize = 20;
 constexpr double kBattleStartFadeTime = 0.3;
-constexpr int kLevelUILayer = 1;
-constexpr int kFrontUILayer = 2;
 
 template <class T, class... Args>
 T* AddUnique(engine::Node& parent, const std::string& name, Args&&... args) {
@@ -97,7 +95,8 @@ void BuildWorld(BattleControl& battle) {
     // further left, and its lawn sits at the lawn's world place.
     background->SetPosition({-kBackgroundMargin, 0.0f});
     // The lawn updates before the seed bank in every frame.
-    AddUnique<PlantControl>(battle, "plantControl");
+    AddUnique<PlantControl>(battle, "plantControl")
+        ->cursorLayer->SetLayer(BattleControl::kFrontUILayer);
     AddUnique<engine::Node2D>(battle, "tombstoneNode");
     AddUnique<engine::Node2D>(battle, "characterNode");
     AddUnique<SunControl>(battle, "sunControl");
@@ -115,9 +114,9 @@ void BuildLevelControl(BattleControl& battle) {
     camera->MakeCurrent();
     AddUnique<engine::Node2D>(*level, "zombiePreviewNode");
     auto* ui = level->CreateChild<engine::CanvasLayer>("LevelUILayer");
-    ui->SetLayer(kLevelUILayer);
-    AddLabel(*ui, "playerNameLabel", kPlayerNamePos, kWideLabelSize, kBigFontSize)
-        ->SetText("Player");
+    ui->SetLayer(BattleControl::kLevelUILayer);
+    // Empty until the game has a player's name to show.
+    AddLabel(*ui, "playerNameLabel", kPlayerNamePos, kWideLabelSize, kBigFontSize)->Hide();
     AddLabel(*ui, "levelNameLabel", kLevelNamePos, kLevelNameSize, kLevelNameFontSize);
     engine::Label* readySetPlant =
         AddLabel(*ui, "readySetPlantLabel", kPlayerNamePos, kWideLabelSize, kBigFontSize);
@@ -139,7 +138,7 @@ void BuildLevelControl(BattleControl& battle) {
 
 void BuildFrontUI(BattleControl& battle) {
     auto* front = AddUnique<engine::CanvasLayer>(battle, "frontUILayer");
-    front->SetLayer(kFrontUILayer);
+    front->SetLayer(BattleControl::kFrontUILayer);
     auto* seedBank = AddUnique<BattleSeedBank>(*front, "seedBank");
     auto* menuButton = AddUnique<MainButton>(*front, "menuButton");
     menuButton->text = "Menu";
@@ -151,6 +150,7 @@ void BuildFrontUI(BattleControl& battle) {
     speedUp->SetPosition(kSpeedUpPos);
     speedUp->SetSize(kSpeedUpSize);
     speedUp->pressed.Connect(&battle, &BattleControl::SpeedUpCheckBoxPressed);
+    AddUnique<engine::CanvasLayer>(battle, "dialogLayer")->SetLayer(BattleControl::kDialogLayer);
     auto* animation = AddUnique<engine::AnimationPlayer>(battle, "animationPlayer");
     animation->AddAnimation(BattleControl::kBattleStartAnimation,
                             BattleStartClip(seedBank, menuButton));

@@ -7,7 +7,6 @@ namespace {
 constexpr engine::Vector2 kFinishSize{26.0f, 28.0f};
 constexpr int kFontSize = 15;
 constexpr engine::Color kTextColor{1.0f, 1.0f, 1.0f};
-constexpr engine::Color kLockedTint{0.45f, 0.45f, 0.45f};
 
 }  // namespace
 
@@ -23,6 +22,8 @@ DebuffButton::DebuffButton() : ParseTextureButton("DebuffButton") {
     finish_->SetRect({{kSize.x - kFinishSize.x, 0.0f}, kFinishSize});
     finish_->SetTexture(GameServices::Get().Textures().Load(kFinishTexture));
     finish_->Hide();
+    SetSize(kSize);
+    lockMark_ = LockMark::Add(*this, kUnlockHint);
     pressed.Connect(this, &DebuffButton::Choose);
     mouseEntered.Connect(this, &DebuffButton::Enter);
 }
@@ -35,8 +36,7 @@ void DebuffButton::Init(std::shared_ptr<LevelDebuffConfig> newConfig) {
 }
 
 void DebuffButton::Lock(bool locked) {
-    SetDisabled(locked);
-    SetSelfModulate(locked ? kLockedTint : engine::Color{1.0f, 1.0f, 1.0f});
+    lockMark_->SetLocked(locked);
 }
 
 void DebuffButton::Finish(bool on) {

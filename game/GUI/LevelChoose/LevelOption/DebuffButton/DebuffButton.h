@@ -7,6 +7,7 @@
 #include "engine/core/Signal.h"
 #include "engine/core/TextureRect.h"
 #include "game/Config/LevelDebuffConfig/LevelDebuffConfig.h"
+#include "game/GUI/Button/LockMark/LockMark.h"
 #include "game/GUI/Button/ParseTextureButton/ParseTextureButton.h"
 
 // One debuff on offer in the level options, with a mark when the level was won with it.
@@ -22,8 +23,11 @@ public:
     std::shared_ptr<LevelDebuffConfig> config;
 
     void Init(std::shared_ptr<LevelDebuffConfig> newConfig);
-    // Disables the button and dims it, as its picture has no locked look of its own.
+    static constexpr const char* kUnlockHint = "Clear Normal to unlock";
+
+    // Disables the button, dims it and shows a padlock, as its picture has no locked look.
     void Lock(bool locked);
+    bool IsLocked() const { return lockMark_->IsLocked(); }
     void Finish(bool on);
     bool IsFinishShown() const { return finish_->IsVisible(); }
     void Choose();
@@ -35,4 +39,5 @@ public:
 private:
     engine::Label* debuffLabel_ = nullptr;
     engine::TextureRect* finish_ = nullptr;
+    LockMark* lockMark_ = nullptr;
 };
