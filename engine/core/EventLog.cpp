@@ -1,5 +1,7 @@
 #include "engine/core/EventLog.h"
 
+#include <cmath>
+
 namespace engine {
 
 bool EventLog::Open(const std::string& path) {
@@ -10,7 +12,10 @@ bool EventLog::Open(const std::string& path) {
 void EventLog::Write(std::uint64_t frame, double time, std::string_view event,
                      const nlohmann::json& fields) {
     if (!out_.is_open()) return;
-    nlohmann::json line = {{"frame", frame}, {"time", time}, {"event", event}};
+    // A sum of frame deltas drifts in the last digits (8.0 s comes out as 7.99999999999998):
+    // to the microsecond it is the frame's exact time, which scripts can compare.
+    const double exact = std::round(time * 1e6) / 1e6;
+    nlohmann::json line = {{"frame", frame}, {"time", exact}, {"event", event}};
     if (fields.is_object()) {
         for (auto it = fields.begin(); it != fields.end(); ++it) line[it.key()] = it.value();
     }

@@ -156,7 +156,10 @@ TEST_F(LanedefenceRun, AScriptedRowOfShootersWinsTheShooterLawn) {
     int plants = 0;
     std::string ending;
     bool saved = false;
+    std::string battleStart;
     while (std::getline(in, line)) {
+        if (line.find("\"event\":\"battleStart\"") != std::string::npos)
+            battleStart = line;
         plants += line.find("\"event\":\"plant\"") != std::string::npos;
         for (const char* end : {"win", "defeat"}) {
             if (line.find(std::string("\"event\":\"") + end + "\"") != std::string::npos)
@@ -165,6 +168,8 @@ TEST_F(LanedefenceRun, AScriptedRowOfShootersWinsTheShooterLawn) {
         saved = saved || line.find("\"event\":\"save\"") != std::string::npos;
     }
     EXPECT_EQ(plants, 3);
+    // The opening's 8.0 s, logged as the frame's exact time.
+    EXPECT_NE(battleStart.find("\"frame\":480,\"time\":8.0}"), std::string::npos) << battleStart;
     EXPECT_EQ(ending, "win");
     EXPECT_TRUE(saved);
 }

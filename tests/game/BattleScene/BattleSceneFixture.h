@@ -49,7 +49,9 @@ protected:
     BattleSceneFixture() {
         RegisterGameScenes(tree.GetScenes());
         for (int i = 0; i < kTestKinds; ++i)
-            tree.GetScenes().Register(KindScene(i), [] { return std::make_unique<TestZombie>(); });
+            tree.GetScenes().Register(KindScene(i), [i] {
+                return std::make_unique<TestZombie>("Kind" + std::to_string(i));
+            });
         // No user music unless a test puts one there.
         Global::Get().gamePath = userDir.Path().string();
         // The scene's pictures, without a drawing back end.

@@ -295,10 +295,12 @@ TEST_F(PlantControlPlantTest, PlantingThrowsDirtPlaysTheSoundAndLogs) {
         lines.push_back(nlohmann::json::parse(line));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["event"], "plant");
-    EXPECT_EQ(lines[0]["kind"], kCarrier);
+    EXPECT_EQ(lines[0]["kind"], "Carrier");
+    EXPECT_EQ(lines[0]["scene"], kCarrier);
     EXPECT_EQ(lines[1]["packet"], "Preset/Packet/Test.json");
     EXPECT_EQ(lines[1]["cell"], nlohmann::json::array({5, 2}));
-    EXPECT_EQ(lines[1]["kind"], kPlant);
+    EXPECT_EQ(lines[1]["kind"], "Plant");
+    EXPECT_EQ(lines[1]["scene"], kPlant);
 }
 
 TEST_F(PlantControlPlantTest, APacketWhoseCharacterCannotBeMadeChangesNothing) {

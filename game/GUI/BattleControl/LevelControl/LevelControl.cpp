@@ -676,7 +676,8 @@ engine::Task LevelControl::TombstoneRise(SpawnPool pool, int bigRoundId, int sma
 
 void LevelControl::SpawnLog(const BattleZombie& zombie, const SpawnConfig& spawn,
                             const char* source, int bigRoundId, int smallRoundId) {
-    GetTree()->Log("spawn", {{"kind", spawn.characterSpawnName},
+    GetTree()->Log("spawn", {{"kind", zombie.GetName()},
+                             {"scene", spawn.characterSpawnScene},
                              {"lane", zombie.gridPos.y},
                              {"column", zombie.gridPos.x},
                              {"x", zombie.GetGlobalPosition().x},

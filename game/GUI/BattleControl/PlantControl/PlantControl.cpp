@@ -289,7 +289,7 @@ BattleCharacter* PlantControl::Plant(engine::Vector2i gridPos,
     if (carrier && plant && plant->dieDestroyCarray)
         plant->dieDestroyCarrayTarget = carrier;
     AudioManager::Get().AudioPlay(std::string(kPlantSound), AudioManager::kSfxBus);
-    PlantLog(*packet, gridPos);
+    PlantLog(*packet, *character, gridPos);
     return character;
 }
 
@@ -317,7 +317,7 @@ BattleCharacter* PlantControl::CarrierPlant(PlantGridCell& cell, engine::Vector2
     if (!CharacterHandOver(carrier, pos))
         return nullptr;
     carrierPacket->ExecuteCharacterEvent(carrier);
-    PlantLog(*carrierPacket, gridPos);
+    PlantLog(*carrierPacket, *carrier, gridPos);
     return carrier;
 }
 
@@ -362,10 +362,12 @@ void PlantControl::DirtCreate(engine::Vector2 pos) {
     dirt->SetGlobalPosition(pos);
 }
 
-void PlantControl::PlantLog(const PacketConfig& packet, engine::Vector2i gridPos) {
+void PlantControl::PlantLog(const PacketConfig& packet, const BattleCharacter& character,
+                            engine::Vector2i gridPos) {
     GetTree()->Log("plant", {{"packet", packet.GetPath()},
                              {"cell", {gridPos.x, gridPos.y}},
-                             {"kind", packet.characterScene}});
+                             {"kind", character.GetName()},
+                             {"scene", packet.characterScene}});
 }
 
 void PlantControl::CreateTombstone(engine::Vector2 gridPos) {

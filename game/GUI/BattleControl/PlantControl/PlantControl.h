@@ -154,7 +154,8 @@ private:
     // keeps the covered one's (else `carrier`).
     BattleCharacter* CoveredReplace(PlantGridCell& cell, BattleCharacter* carrier);
     void DirtCreate(engine::Vector2 pos);
-    void PlantLog(const PacketConfig& packet, engine::Vector2i gridPos);
+    void PlantLog(const PacketConfig& packet, const BattleCharacter& character,
+                  engine::Vector2i gridPos);
     std::shared_ptr<const engine::Texture> TextureLoad(const std::string& path) const;
 
     PlantGridCell spare_;
