@@ -1,5 +1,6 @@
 #include "statechart/StateChart.h"
 
+#include <iostream>
 #include <stdexcept>
 #include <utility>
 
@@ -39,11 +40,12 @@ void StateChart::Start() {
 }
 
 bool StateChart::SendEvent(std::string_view name) {
-    if (active_ < 0) {
-        return false;
-    }
     const auto found = eventIds_.find(name);
     if (found == eventIds_.end()) {
+        ReportUndeclared(name);
+        return false;
+    }
+    if (active_ < 0) {
         return false;
     }
     if (inCallback_) {
@@ -135,6 +137,27 @@ void StateChart::HandleQueuedEvents() {
         }
     }
     queuedEvents_.clear();
+}
+
+StateChart::UndeclaredEventReport StateChart::SetUndeclaredEventReport(
+    UndeclaredEventReport report) {
+    return std::exchange(Report(), std::move(report));
+}
+
+StateChart::UndeclaredEventReport& StateChart::Report() {
+    static UndeclaredEventReport report = [](std::string_view name) {
+        std::cerr << "state chart: no transition declares the event \"" << name << "\"\n";
+    };
+    return report;
+}
+
+void StateChart::ReportUndeclared(std::string_view name) {
+    if (!reportedEvents_.emplace(name).second) {
+        return;
+    }
+    if (const UndeclaredEventReport& report = Report()) {
+        report(name);
+    }
 }
 
 }  // namespace statechart

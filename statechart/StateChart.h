@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "statechart/State.h"
@@ -29,7 +30,12 @@ public:
     void Start();
     // True when the event ran a transition during this call. An event with no transition from
     // the active state, one sent before Start(), and one queued from inside a callback give false.
+    // A name that no transition of the chart declares is a slip in the code that sends it: it
+    // is reported, once per chart and name, and otherwise ignored.
     bool SendEvent(std::string_view name);
+    // Where those reports go (stderr until set; tests make them fail). Returns the one before.
+    using UndeclaredEventReport = std::function<void(std::string_view name)>;
+    static UndeclaredEventReport SetUndeclaredEventReport(UndeclaredEventReport report);
     void Process(double delta);
 
     // Empty before Start().
@@ -52,11 +58,14 @@ private:
     void RunTransition(int target);
     void Enter(int state);
     void HandleQueuedEvents();
+    void ReportUndeclared(std::string_view name);
+    static UndeclaredEventReport& Report();
 
     std::vector<State> states_;
     NameIndex stateIds_;
     NameIndex eventIds_;
     std::vector<int> queuedEvents_;
+    std::unordered_set<std::string, NameHash, std::equal_to<>> reportedEvents_;
     int active_ = -1;
     bool inCallback_ = false;
 };

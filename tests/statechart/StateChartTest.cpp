@@ -231,6 +231,27 @@ TEST(StateChartTest, CallbacksSeeTheStateTheyBelongTo) {
     EXPECT_THAT(seen, ElementsAreArray({"exit Idle", "enter Fire"}));
 }
 
+TEST(StateChartTest, ReportsAnUndeclaredEventOncePerChartAndName) {
+    std::vector<std::string> reported;
+    StateChart::UndeclaredEventReport before = StateChart::SetUndeclaredEventReport(
+        [&reported](std::string_view name) { reported.emplace_back(name); });
+    RecordingChart first({});
+    RecordingChart second({});
+    first.chart.Start();
+    second.chart.Start();
+
+    EXPECT_FALSE(first.chart.SendEvent("IdleToWlak"));
+    EXPECT_FALSE(first.chart.SendEvent("IdleToWlak"));
+    // Declared, but with no edge from Idle: ignored, as ever, and not a slip.
+    EXPECT_FALSE(first.chart.SendEvent("WalkToEat"));
+    EXPECT_FALSE(second.chart.SendEvent("IdleToWlak"));
+    EXPECT_FALSE(first.chart.SendEvent("Eat"));
+
+    EXPECT_THAT(reported, ElementsAreArray({"IdleToWlak", "IdleToWlak", "Eat"}));
+    EXPECT_EQ(first.chart.CurrentState(), "Idle");
+    StateChart::SetUndeclaredEventReport(std::move(before));
+}
+
 TEST(StateChartTest, RejectsBrokenBuildNamingTheItem) {
     struct BuildCase {
         std::string name;
