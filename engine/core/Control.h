@@ -76,6 +76,9 @@ public:
 protected:
     // A mouse event in this control's local coordinates; returns true when it used the event.
     virtual bool GuiInput(const InputEvent& /*event*/) { return false; }
+    // The mouse buttons the control reacts to; it never takes the others, which go on to the
+    // game (a right click over a button still reaches the action map).
+    virtual bool TakesButton(MouseButton button) const { return button == MouseButton::Left; }
     virtual void DrawControl(Canvas& /*canvas*/, const Transform2D& /*toCanvas*/) {}
     virtual Vector2 GetContentMinimumSize() const { return {}; }
     // Content that changes the minimum size calls this so a parent container lays out again.

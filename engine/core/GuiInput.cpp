@@ -102,6 +102,7 @@ Control* GuiInput::GetLiveCapture() {
 
 bool GuiInput::HandleButton(const InputEvent& event, Control* target) {
     if (Control* captured = GetLiveCapture()) {
+        if (!captured->TakesButton(event.button)) return false;
         const unsigned bit = ButtonBit(event.button);
         buttonsDown_ = event.down ? buttonsDown_ | bit : buttonsDown_ & ~bit;
         if (buttonsDown_ == 0) captured_.Reset();
@@ -115,7 +116,7 @@ bool GuiInput::Dispatch(Control* target, const InputEvent& event) {
     for (Control* control = target; control;) {
         const NodeRef<Control> alive(control);
         const bool stops = control->GetMouseFilter() == Control::MouseFilter::Stop;
-        if (Send(*control, event) || stops) {
+        if (control->TakesButton(event.button) && (Send(*control, event) || stops)) {
             if (event.down) {
                 captured_ = alive;
                 buttonsDown_ = ButtonBit(event.button);

@@ -16,7 +16,8 @@ class Node;
 // hover (mouseExited, then mouseEntered). A button press goes to that control and captures
 // it: the following events go to it until the buttons are up. A control with the Stop filter,
 // or one that used the event, takes it from the game; motion is never taken, the game still
-// follows the pointer.
+// follows the pointer. A control takes only the buttons it reacts to (Control::TakesButton);
+// the others pass it by, captured or not.
 class GuiInput {
 public:
     // Returns true when a control took the event.

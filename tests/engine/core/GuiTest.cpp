@@ -23,9 +23,13 @@ public:
     using Control::Control;
 
     bool handles = false;
+    bool takesRight = false;
     std::vector<std::string> log;
 
 protected:
+    bool TakesButton(MouseButton button) const override {
+        return button == MouseButton::Left || (takesRight && button == MouseButton::Right);
+    }
     bool GuiInput(const InputEvent& event) override {
         std::string what = event.type == InputEvent::Type::MouseMotion ? "move"
                            : event.down                                ? "down"
@@ -126,6 +130,7 @@ TEST_F(GuiTest, PassingControlHandsTheClickToItsParents) {
 TEST_F(GuiTest, PressCapturesTheControlUntilAllButtonsAreUp) {
     auto* a = Place<Probe>(ui, "A", {100, 50, 100, 100});
     auto* b = Place<Probe>(ui, "B", {300, 50, 100, 100});
+    a->takesRight = true;
     EXPECT_TRUE(Press({110, 55}));
     EXPECT_FALSE(Move({310, 60}));
     EXPECT_EQ(tree.GetGui().GetHoveredControl(), b);
@@ -139,6 +144,26 @@ TEST_F(GuiTest, PressCapturesTheControlUntilAllButtonsAreUp) {
     EXPECT_FALSE(Press({600, 500}));
     EXPECT_TRUE(Press({310, 60}));
     EXPECT_THAT(b->log, ElementsAre("down 10,10"));
+}
+
+TEST_F(GuiTest, AControlTakesOnlyTheButtonsItReactsTo) {
+    auto* outer = Place<Probe>(ui, "Outer", {0, 0, 200, 200});
+    auto* probe = Place<Probe>(outer, "Probe", {0, 0, 100, 100});
+    for (MouseButton other : {MouseButton::Right, MouseButton::Middle}) {
+        EXPECT_FALSE(Press({50, 50}, other));
+        EXPECT_FALSE(Release({50, 50}, other));
+    }
+    // Held down with the left button, it still lets the right one by.
+    EXPECT_TRUE(Press({50, 50}));
+    EXPECT_FALSE(Press({50, 50}, MouseButton::Right));
+    EXPECT_FALSE(Release({50, 50}, MouseButton::Right));
+    EXPECT_TRUE(Release({50, 50}));
+    EXPECT_THAT(probe->log, ElementsAre("down 50,50", "up 50,50"));
+    EXPECT_THAT(outer->log, IsEmpty());
+    // A parent that reacts to it gets what the child lets by.
+    outer->takesRight = true;
+    EXPECT_TRUE(Press({50, 50}, MouseButton::Right));
+    EXPECT_THAT(outer->log, ElementsAre("down 50,50"));
 }
 
 struct TopmostCase {
@@ -342,6 +367,11 @@ TEST_F(GuiTest, TreeRoutesQueuedEventsThroughTheGui) {
     EXPECT_TRUE(button->IsHovered());
     // The game still follows the pointer.
     EXPECT_EQ(tree.GetInput().GetMousePosition(), Vector2(20, 20));
+    // A right click over the button is the game's "Release".
+    tree.PushInputEvent(InputEvent::Button(MouseButton::Right, true, {20, 20}));
+    tree.Step(1.0 / 60.0);
+    EXPECT_TRUE(tree.GetInput().IsActionJustPressed("Release"));
+    EXPECT_EQ(pressed, 1);
 }
 
 }  // namespace

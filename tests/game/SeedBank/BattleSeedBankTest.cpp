@@ -129,6 +129,28 @@ TEST_F(BattleSeedBankTest, PressOrReleaseReleasesTheChosenPacketOnce) {
     }
 }
 
+TEST_F(BattleSeedBankTest, ARightClickOverAPacketReleasesTheChosenPacket) {
+    for (bool overChosen : {true, false}) {
+        SCOPED_TRACE(overChosen ? "over the chosen packet" : "over another packet");
+        released.clear();
+        Watch();
+        BattlePacket* packet = AddPacket(MakePacket(50));
+        BattlePacket* other = AddPacket(MakePacket(50));
+        Step();
+        Click(packet);
+        const engine::Vector2 at = (overChosen ? packet : other)->button->GetGlobalRect().Center();
+        tree.PushInputEvent(engine::InputEvent::Motion(at));
+        tree.PushInputEvent(engine::InputEvent::Button(engine::MouseButton::Right, true, at));
+        tree.PushInputEvent(engine::InputEvent::Button(engine::MouseButton::Right, false, at));
+        Step();
+        EXPECT_FALSE(packet->isChoose);
+        EXPECT_FALSE(other->isChoose);
+        EXPECT_EQ(released, (std::vector<BattlePacket*>{packet}));
+        bank->packetRelease.DisconnectAll();
+        bank->packetChoose.DisconnectAll();
+    }
+}
+
 TEST_F(BattleSeedBankTest, ReleaseWithoutAChosenPacketDoesNothing) {
     Watch();
     AddPacket(MakePacket(50));
