@@ -31,16 +31,28 @@ Node* Node::AddChild(std::unique_ptr<Node> child) {
     raw->slotInParent_ = children_.size();
     children_.push_back(std::move(child));
     ChildAdded(*raw);
-    if (tree_) {
-        raw->PropagateEnterTree(tree_);
+    if (SceneTree* tree = tree_) {
+        tree->changing_.push_back(raw);
+        raw->PropagateEnterTree(tree);
         raw->PropagateReady();
+        tree->changing_.pop_back();
+        tree->RunDeferredRemovals();
     }
     return raw;
 }
 
 std::unique_ptr<Node> Node::RemoveChild(Node* child) {
     if (!child || child->parent_ != this) return nullptr;
-    if (child->tree_) child->PropagateExitTree();
+    SceneTree* tree = child->tree_;
+    if (tree) {
+        if (tree->IsChanging(*child)) {
+            tree->deferredRemovals_.emplace_back(this, child);
+            return nullptr;
+        }
+        tree->changing_.push_back(child);
+        child->PropagateExitTree();
+        tree->changing_.pop_back();
+    }
     // Exit handlers may have removed siblings meanwhile, so the slot is read only now.
     std::unique_ptr<Node> owned = std::move(children_[child->slotInParent_]);
     ++holes_;
@@ -48,6 +60,7 @@ std::unique_ptr<Node> Node::RemoveChild(Node* child) {
     owned->parent_ = nullptr;
     owned->DropCachedTransforms();
     CountIntoAncestors(*owned, -1);
+    if (tree) tree->RunDeferredRemovals();
     return owned;
 }
 

@@ -68,7 +68,10 @@ public:
     T* CreateChild(Args&&... args) {
         return AddChild(std::make_unique<T>(std::forward<Args>(args)...));
     }
-    // Detaches a child (it leaves the tree) and hands it to the caller.
+    // Detaches a child (it leaves the tree) and hands it to the caller. Asked from inside the
+    // enter, ready or exit hooks of the child or of a node below it, it cannot hand it over:
+    // it returns null, the child leaves once the running change is over and is freed with the
+    // frame's other frees.
     std::unique_ptr<Node> RemoveChild(Node* child);
     // Moves a child to `index` among its siblings (clamped).
     void MoveChild(Node* child, std::size_t index);

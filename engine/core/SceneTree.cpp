@@ -14,6 +14,9 @@ SceneTree::SceneTree() : root_(std::make_unique<Node>("root")) {
 }
 
 SceneTree::~SceneTree() {
+    removed_.clear();
+    // What exit hooks remove on the way out goes with the rest.
+    changing_.push_back(root_.get());
     root_->PropagateExitTree();
     root_.reset();
 }
@@ -124,6 +127,25 @@ void SceneTree::RunTweens(double delta) {
 
 void SceneTree::QueueFree(Node* node) { freeQueue_.emplace_back(node); }
 
+bool SceneTree::IsChanging(const Node& node) const {
+    return std::any_of(changing_.begin(), changing_.end(), [&node](const Node* changing) {
+        return changing == &node || node.IsAncestorOf(changing);
+    });
+}
+
+void SceneTree::RunDeferredRemovals() {
+    if (!changing_.empty()) return;
+    while (!deferredRemovals_.empty()) {
+        auto batch = std::move(deferredRemovals_);
+        deferredRemovals_.clear();
+        for (const auto& [parent, child] : batch) {
+            // Gone already when the removal that was running took the child itself.
+            if (parent && child && child->GetParent() == parent.Get())
+                removed_.push_back(parent->RemoveChild(child.Get()));
+        }
+    }
+}
+
 void SceneTree::FlushFrees() {
     // Freeing may queue more frees (exit handlers); keep going until none is left.
     while (!freeQueue_.empty()) {
@@ -137,6 +159,7 @@ void SceneTree::FlushFrees() {
             }
         }
     }
+    removed_.clear();
 }
 
 void SceneTree::ApplyPendingScene() {

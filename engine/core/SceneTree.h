@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -103,6 +104,10 @@ private:
     void FlushFrees();
     void ApplyPendingScene();
     void QueueFree(Node* node);
+    // True while the enter, ready or exit hooks of the node or of one below it are running.
+    bool IsChanging(const Node& node) const;
+    // The removals put off while their nodes were changing, once no change runs.
+    void RunDeferredRemovals();
     // What one pass over the tree learns about an item, so sorting compares plain numbers.
     struct DrawEntry {
         CanvasItem* item;
@@ -127,6 +132,11 @@ private:
     std::vector<std::shared_ptr<SceneTreeTimer>> timers_;
     std::vector<std::shared_ptr<Tween>> tweens_;
     std::vector<NodeRef<Node>> freeQueue_;
+    // The nodes being added or removed whose hooks are running, outermost first.
+    std::vector<Node*> changing_;
+    std::vector<std::pair<NodeRef<Node>, NodeRef<Node>>> deferredRemovals_;
+    // What the put-off removals took out, freed with the frame's other frees.
+    std::vector<std::unique_ptr<Node>> removed_;
     std::vector<DrawEntry> drawables_;
     Input input_;
     GuiInput gui_;

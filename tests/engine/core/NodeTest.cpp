@@ -25,11 +25,23 @@ class LoggingNode : public Node {
 public:
     LoggingNode(std::string name, std::vector<std::string>& log) : Node(std::move(name)), log_(log) {}
     std::function<void()> onProcess;
+    std::function<void()> onEnter;
+    std::function<void()> onReady;
+    std::function<void()> onExit;
 
 protected:
-    void EnterTree() override { log_.push_back(GetName() + ".enter"); }
-    void Ready() override { log_.push_back(GetName() + ".ready"); }
-    void ExitTree() override { log_.push_back(GetName() + ".exit"); }
+    void EnterTree() override {
+        log_.push_back(GetName() + ".enter");
+        if (onEnter) onEnter();
+    }
+    void Ready() override {
+        log_.push_back(GetName() + ".ready");
+        if (onReady) onReady();
+    }
+    void ExitTree() override {
+        log_.push_back(GetName() + ".exit");
+        if (onExit) onExit();
+    }
     void Process(double) override {
         log_.push_back(GetName() + ".process");
         if (onProcess) onProcess();
@@ -343,6 +355,61 @@ TEST(Node2DTest, GlobalTransformFollowsControlsAndStopsAtLayers) {
     top.SetPosition({0, 0});
     EXPECT_TRUE(underControl->GetGlobalPosition().IsEqualApprox({8, 7}));
     EXPECT_TRUE(underLayer->GetGlobalPosition().IsEqualApprox({3, 0}));
+}
+
+TEST_F(NodeTreeTest, RemovalFromInsideEnterReadyOrExitWaitsUntilTheChangeIsOver) {
+    enum class Hook { Enter, Ready, Exit, ExitOnFree };
+    struct Case {
+        const char* name;
+        Hook hook;
+        bool removesParent;
+        std::vector<std::string> log;
+    };
+    const std::vector<Case> cases = {
+        {"itself from enter", Hook::Enter, false, {"N.enter", "N.ready", "N.exit"}},
+        {"itself from ready", Hook::Ready, false, {"N.enter", "N.ready", "N.exit"}},
+        {"itself from exit", Hook::Exit, false, {"N.enter", "N.ready", "N.exit"}},
+        {"itself from exit while freed", Hook::ExitOnFree, false, {"N.enter", "N.ready", "N.exit"}},
+        {"its parent from enter", Hook::Enter, true, {"N.enter", "N.ready", "N.exit", "H.exit"}},
+        {"its parent from exit", Hook::Exit, true, {"N.enter", "N.ready", "N.exit", "H.exit"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Before the tree, which logs into it while it goes.
+        std::vector<std::string> caseLog;
+        SceneTree caseTree;
+        caseTree.SetCurrentSceneNow(std::make_unique<Node>("scene"));
+        Node* scene = caseTree.GetCurrentScene();
+        auto* holder = scene->CreateChild<LoggingNode>("H", caseLog);
+        auto owned = std::make_unique<LoggingNode>("N", caseLog);
+        LoggingNode* node = owned.get();
+        const NodeRef<Node> holderRef(holder);
+        const auto remove = [&] {
+            if (c.removesParent)
+                EXPECT_EQ(scene->RemoveChild(holder), nullptr);
+            else
+                EXPECT_EQ(holder->RemoveChild(node), nullptr);
+        };
+        (c.hook == Hook::Enter ? node->onEnter : c.hook == Hook::Ready ? node->onReady
+                                                                     : node->onExit) = remove;
+        caseLog.clear();
+        holder->AddChild(std::move(owned));
+        if (c.hook == Hook::Exit) {
+            std::unique_ptr<Node> taken = holder->RemoveChild(node);
+            EXPECT_EQ(taken.get(), node) << "the outer removal hands the node over";
+        } else if (c.hook == Hook::ExitOnFree) {
+            node->QueueFree();
+        }
+        caseTree.Step(kFrame);
+
+        std::erase_if(caseLog, [](const std::string& entry) {
+            return !entry.ends_with(".enter") && !entry.ends_with(".ready") &&
+                   !entry.ends_with(".exit");
+        });
+        EXPECT_EQ(caseLog, c.log);
+        EXPECT_EQ(holderRef.IsValid(), !c.removesParent);
+        if (!c.removesParent) EXPECT_EQ(holder->GetChildCount(), 0u);
+    }
 }
 
 }  // namespace
