@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,41 @@ TEST_F(BowlingDornikTest, DropsFireSignalsWhileItsFireAndReadyClipsPlay) {
         EXPECT_GE(shots[i].time - shots[i - 1].time, 1.4 / 3.0 - 1e-6) << i;
     EXPECT_GT(statesAtSignal.size(), shots.size());
     EXPECT_NE(std::count(statesAtSignal.begin(), statesAtSignal.end(), "Ready"), 0);
+}
+
+TEST_F(BowlingDornikTest, ARollingNutStrikesInEveryLaneItRollsIntoOncePerWalker) {
+    // One nut in the run: the next is due 5 s after it.
+    BowlingDornik* plant = Launcher(5.0f);
+    ASSERT_NE(plant, nullptr);
+    EXPECT_TRUE(plant->fireConponent->fireEveryLine);
+    EXPECT_TRUE(plant->fireConponent2->fireEveryLine);
+    for (FireConponent* fire : {plant->fireConponent, plant->fireConponent2}) {
+        ProjectileSingleConfig& nut = *fire->projectileConfig->projectile[0];
+        nut.bowling = true;
+        nut.onGround = true;
+        nut.bowlingYSpeed = 150.0f;
+        nut.event.push_back(std::make_shared<RecordingProjectileEvent>(&strikes));
+    }
+    // The nut strikes "target" in its own lane, turns up or down, and rolls on through a row of
+    // walkers in the lane above or below.
+    for (int lane : {1, 3}) {
+        for (int i = 0; i < 8; ++i)
+            Zombie("lane" + std::to_string(lane) + "-" + std::to_string(i), 1000.0f + 20.0f * i,
+                   lane);
+    }
+    Run(60 * 10);
+
+    ASSERT_EQ(shots.size(), 1u);
+    std::map<std::string, int> struck;
+    for (const ProjectileStrike& strike : strikes)
+        ++struck[strike.target];
+    EXPECT_EQ(struck["target"], 1);
+    int otherLanes = 0;
+    for (const auto& [name, times] : struck) {
+        EXPECT_EQ(times, 1) << name << " was struck twice";
+        otherLanes += name != "target";
+    }
+    EXPECT_GE(otherLanes, 1) << "the deflected nut struck nobody in the next lane";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ void PlantKindConfig::Fields(engine::FieldVisitor& visit) {
     visit("projectile2", projectile2);
     visit("fireInterval", fireInterval, {.min = 0});
     visit("checkGround", checkGround);
+    visit("fireEveryLine", fireEveryLine);
     visit("reachBehind", reachBehind);
 }
 

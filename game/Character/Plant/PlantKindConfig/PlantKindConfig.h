@@ -26,6 +26,8 @@ public:
     std::shared_ptr<ProjectileConfig> projectile2;
     float fireInterval = 1.5f;
     bool checkGround = false;
+    // The shots strike characters of every lane (a rolling nut strikes where it rolls).
+    bool fireEveryLine = false;
     // The reach runs behind the plant as well as ahead.
     bool reachBehind = false;
 

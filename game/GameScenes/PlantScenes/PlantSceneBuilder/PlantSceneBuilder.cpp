@@ -80,6 +80,7 @@ FireConponent* PlantSceneBuilder::FireAdd(BattlePlantKind& plant, std::string na
     fire->fireInterval = config.fireInterval;
     fire->firePosMarker = marker;
     fire->checkGround = config.checkGround;
+    fire->fireEveryLine = config.fireEveryLine;
     auto* reach = fire->CreateChild<engine::Area2D>("CheckArea");
     reach->SetCollisionLayer(0u);
     reach->SetCollisionMask(BattleCharacter::kCharacterLayer);
