@@ -92,12 +92,15 @@ bool ObjectPool::Push(Node* node) {
     if (entry.parked)
         return true;
     Node* parent = node->GetParent();
-    if (node->IsQueuedForDeletion() || !parent) {
+    // One that is being freed, or pushed from inside its own entering or leaving, goes the way
+    // of that instead.
+    std::unique_ptr<Node> owned =
+        node->IsQueuedForDeletion() || !parent ? nullptr : parent->RemoveChild(node);
+    if (!owned) {
         entries_.erase(it);
         --outCount_;
         return false;
     }
-    std::unique_ptr<Node> owned = parent->RemoveChild(node);
     if (auto* item = dynamic_cast<CanvasItem*>(node))
         item->Hide();
     entry.parked = true;
