@@ -20,9 +20,10 @@ class ResourceLoader;
 // them. A missing field keeps the resource's default. What is wrong inside a field is reported
 // through the loader's error handler, naming the file, the field path
 // ("bigRound[2].smallRound[0].spawn[1].weight") and what was expected; that field keeps its
-// default and the read goes on. So does a key that no field takes, reported once. Only a
-// broken file, an object that names no known class, or a class that refuses what it read
-// (Fail, from CheckRead) fails the resource.
+// default and the read goes on (a sub-resource that cannot be built, embedded or referenced,
+// counts as such a fault). So does a key that no field takes, reported once. Only a broken
+// file, a file whose "type" names no class of the kind asked for, or a class that refuses
+// what it read (Fail, from CheckRead) fails the resource.
 //
 // Values: whole numbers (a float with no fraction counts), numbers, true/false, strings,
 // vectors as [x, y] (and [x, y, z, w]), arrays of those, and enums as one of their names.
@@ -33,7 +34,6 @@ public:
     // For a field of the right shape but a value the class cannot use; the resource then fails
     // to load: Fail("hp", "expected a health above 0").
     void Fail(std::string_view key, std::string_view expected) const;
-    bool Ok() const { return error_.empty(); }
 
 private:
     friend class ResourceLoader;
@@ -48,6 +48,7 @@ private:
                                            const std::string& file, const std::string& fieldPath,
                                            const ResourceKind& kind, std::string& error);
 
+    bool Ok() const { return error_.empty(); }
     // The field's value, or null when the file does not name it.
     const nlohmann::json* Find(std::string_view key);
     std::string FieldPath(std::string_view key) const;
