@@ -81,13 +81,19 @@ Window::~Window() {
 
 bool Window::SetFullscreen(bool fullscreen) {
     const Uint32 mode = fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_.get(), &width, &height);
     bool took = SDL_SetWindowFullscreen(window_.get(), mode) == 0;
     SDL_Rect screen{};
     if (took && fullscreen &&
         SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_.get()), &screen) == 0)
         took = TookSize(screen.w, screen.h);
-    if (!took && fullscreen)
+    if (!took && fullscreen) {
         SDL_SetWindowFullscreen(window_.get(), 0);
+        // SDL still holds the screen's size it asked for: the window's own size again, so the
+        // picture is drawn for it.
+        SDL_SetWindowSize(window_.get(), width, height);
+    }
     ApplyScaleMode();
     return took;
 }

@@ -5,6 +5,7 @@ namespace {
 constexpr engine::Color kLockedTint{0.45f, 0.45f, 0.45f};
 constexpr engine::Color kBodyColor{0.85f, 0.7f, 0.25f};
 constexpr engine::Color kEdgeColor{0.25f, 0.18f, 0.05f};
+constexpr engine::Color kShackleColor{0.95f, 0.9f, 0.7f};
 constexpr float kMargin = 4.0f;
 // Of the mark's height: where the body starts, and the shackle's thickness.
 constexpr float kBodyTop = 0.45f;
@@ -19,7 +20,8 @@ LockMark* LockMark::Add(engine::BaseButton& button, std::string hint) {
 LockMark::LockMark(engine::BaseButton& button, std::string hint)
     : engine::Control("LockMark"), button_(button), hint_(std::move(hint)) {
     SetMouseFilter(MouseFilter::Ignore);
-    SetRect({{button.GetSize().x - kSize.x - kMargin, kMargin}, kSize});
+    // Over the button's top-right corner, clear of a label centred on it.
+    SetRect({{button.GetSize().x - kSize.x * 0.5f - kMargin, -kSize.y * 0.5f}, kSize});
     Hide();
 }
 
@@ -38,9 +40,9 @@ void LockMark::DrawControl(engine::Canvas& canvas, const engine::Transform2D& to
     const float left = mark.position.x + mark.size.x * 0.25f;
     const float right = mark.End().x - mark.size.x * 0.25f;
     const float top = mark.position.y + kShackleWidth * 0.5f;
-    canvas.DrawLine({left, bodyTop}, {left, top}, kEdgeColor, kShackleWidth);
-    canvas.DrawLine({left, top}, {right, top}, kEdgeColor, kShackleWidth);
-    canvas.DrawLine({right, top}, {right, bodyTop}, kEdgeColor, kShackleWidth);
+    canvas.DrawLine({left, bodyTop}, {left, top}, kShackleColor, kShackleWidth);
+    canvas.DrawLine({left, top}, {right, top}, kShackleColor, kShackleWidth);
+    canvas.DrawLine({right, top}, {right, bodyTop}, kShackleColor, kShackleWidth);
     canvas.DrawRect(body, kBodyColor, true, 0.0f);
     canvas.DrawRect(body, kEdgeColor, false, 2.0f);
 }
