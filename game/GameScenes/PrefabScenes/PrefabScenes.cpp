@@ -20,7 +20,11 @@
 #include "game/Character/Zombie/ZombieAsh/ZombieAsh.h"
 #include "game/GUI/BattleControl/FlagMeter/FlagMeterFlag/FlagMeterFlag.h"
 #include "game/GUI/Packet/BattlePacket/BattlePacket.h"
+#include "game/Particles/Candy/CandyThrowParticles/CandyThrowParticles.h"
 #include "game/Particles/Dirt/Dirt/Dirt.h"
+#include "game/Particles/Explosion/CherryBombExplosion/CherryBombExplosion.h"
+#include "game/Particles/Explosion/DoomShroomExplosion/DoomShroomExplosion.h"
+#include "game/Particles/Fire/ParticlesFire/ParticlesFire.h"
 #include "game/Projectile/BattleProjectile/BattleProjectile.h"
 #include "game/Projectile/ProjectileSplash/ProjectileSplash.h"
 
@@ -38,6 +42,10 @@ void RegisterPrefabScenes(engine::SceneRegistry& registry) {
     RegisterPrefab<BattleAward>(registry);
     RegisterPrefab<Tombstone>(registry);
     RegisterPrefab<Dirt>(registry);
+    RegisterPrefab<CherryBombExplosion>(registry);
+    RegisterPrefab<DoomShroomExplosion>(registry);
+    RegisterPrefab<ParticlesFire>(registry);
+    RegisterPrefab<CandyThrowParticles>(registry);
     RegisterPrefab<BattlePacket>(registry);
     RegisterPrefab<BreakPartDrop>(registry);
     RegisterPrefab<BattleProjectile>(registry);

@@ -8,6 +8,15 @@ PooledEffect::PooledEffect(std::string name, double lifeTime)
     SetZIndex(kZIndex);
 }
 
+PooledEffect* PooledEffect::Create(std::string_view scene, engine::Vector2 pos) {
+    auto* effect = ObjectManager::Get().PoolPop<PooledEffect>(scene);
+    if (effect) {
+        effect->Init();
+        effect->SetGlobalPosition(pos);
+    }
+    return effect;
+}
+
 void PooledEffect::Init() {
     time_ = 0.0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Node2D.h"
 
@@ -12,6 +13,9 @@ public:
     static constexpr int kZIndex = 1;
 
     PooledEffect(std::string name, double lifeTime);
+
+    // Popped from the pool, Init() and put at the global `pos`; null for an unknown scene.
+    static PooledEffect* Create(std::string_view scene, engine::Vector2 pos);
 
     // Starts the effect afresh.
     void Init();

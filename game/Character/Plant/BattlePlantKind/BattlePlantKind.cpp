@@ -6,6 +6,8 @@
 #include "engine/core/SceneTree.h"
 #include "engine/core/SceneTreeTimer.h"
 #include "game/AudioManager/AudioManager.h"
+#include "game/BattleManager/BattleManager.h"
+#include "game/GUI/BattleControl/PlantControl/PlantControl.h"
 #include "skeleton/Skin.h"
 
 BattlePlantKind::BattlePlantKind(std::string name) : BattlePlant(std::move(name)) {}
@@ -127,7 +129,11 @@ engine::Task BattlePlantKind::PlantWait(double seconds) {
 }
 
 void BattlePlantKind::FireSound() const {
-    AudioManager::Get().AudioPlay(fireStream, AudioManager::kSfxBus);
+    SoundPlay(fireStream);
+}
+
+void BattlePlantKind::SoundPlay(const std::string& stream) {
+    AudioManager::Get().AudioPlay(stream, AudioManager::kSfxBus);
 }
 
 void BattlePlantKind::Shoot(FireConponent* fire, engine::Vector2 velocity,
@@ -137,4 +143,25 @@ void BattlePlantKind::Shoot(FireConponent* fire, engine::Vector2 velocity,
     const engine::Vector2 scale = GetScale();
     fire->ProjectileCreate({velocity.x * scale.x, velocity.y * scale.y}, camp, posOffset,
                            lineOffset);
+}
+
+void BattlePlantKind::AttackAreaFit(float cells) {
+    if (!cheakCollisionShape)
+        return;
+    const engine::Vector2 cell = BattleManager::Get().GetBattleGridSize();
+    const engine::Vector2 size = cell * cells;
+    // The plant stands on its cell's ground point, GridOffsetY below the cell's top.
+    const engine::Vector2 centre{0.0f, 0.5f * cell.y - PlantControl::GridOffsetY};
+    // Moving a shape re-indexes its area, so only a change of the cell size moves it.
+    if (cheakCollisionShape->GetSize() != size)
+        cheakCollisionShape->SetSize(size);
+    if (cheakCollisionShape->GetOffset() != centre)
+        cheakCollisionShape->SetOffset(centre);
+}
+
+void BattlePlantKind::EffectLog(int targets, const nlohmann::json& more) const {
+    nlohmann::json fields = {{"kind", GetName()}, {"cell", {gridPos.x, gridPos.y}},
+                             {"targets", targets}};
+    fields.update(more);
+    GetTree()->Log("effect", fields);
 }

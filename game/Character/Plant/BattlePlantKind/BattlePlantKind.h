@@ -3,9 +3,14 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Area2D.h"
+#include "engine/core/RectangleShape.h"
 #include "engine/core/Task.h"
 #include "game/Character/BattlePlant/BattlePlant.h"
 #include "game/Component/General/FireConponent/FireConponent.h"
+#include "game/Component/General/RangeEffectComponent/RangeEffectComponent.h"
 #include "skeleton/AnimationState.h"
 #include "skeleton/SkeletonSprite.h"
 #include "skeleton/TrackEntry.h"
@@ -31,6 +36,10 @@ public:
     FireConponent* fireConponent = nullptr;
     FireConponent* fireConponent2 = nullptr;
     FireConponent* fireConponentBack = nullptr;
+    // One-use kinds: the effect they apply, and the square it looks at (area kinds only).
+    RangeEffectComponent* rangeEffectComponent = nullptr;
+    engine::Area2D* attackArea = nullptr;
+    engine::RectangleShape* cheakCollisionShape = nullptr;
     std::string fireStream = kFireStream;
     statechart::StateChart state;
 
@@ -84,6 +93,12 @@ protected:
     engine::Task PlantWait(double seconds);
     // Plays the fire sound once on "Sfx".
     void FireSound() const;
+    static void SoundPlay(const std::string& stream);
+    // Sizes the attack square to `cells` x the lawn's cell size on both axes, centred on the
+    // middle of the plant's cell.
+    void AttackAreaFit(float cells);
+    // The log's "effect": the plant acted on `targets` characters.
+    void EffectLog(int targets, const nlohmann::json& more = nlohmann::json::object()) const;
     // A shot from `fire` at velocity x the plant's scale, in its own camp.
     void Shoot(FireConponent* fire, engine::Vector2 velocity, engine::Vector2 posOffset = {},
                int lineOffset = 0);

@@ -17,6 +17,10 @@ void PlantKindConfig::Fields(engine::FieldVisitor& visit) {
     visit("checkGround", checkGround);
     visit("fireEveryLine", fireEveryLine);
     visit("reachBehind", reachBehind);
+    visit("rangeEffectEvent", rangeEffectEvent);
+    visit("rangeEffectCheckGround", rangeEffectCheckGround);
+    visit("rangeEffectCheckAll", rangeEffectCheckAll);
+    visit("attackArea", attackArea);
 }
 
 void PlantKindConfig::CheckRead(const engine::JsonReader& reader) const {

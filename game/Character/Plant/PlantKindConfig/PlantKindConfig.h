@@ -3,8 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Resource.h"
+#include "game/Character/CharacterEventConfig/CharacterEventConfig.h"
 #include "game/Character/CharacterPresetConfig/CharacterPresetConfig.h"
 #include "game/Config/ProjectileConfig/ProjectileConfig.h"
 
@@ -30,6 +32,15 @@ public:
     bool fireEveryLine = false;
     // The reach runs behind the plant as well as ahead.
     bool reachBehind = false;
+
+    // One-use kinds: the events of their rangeEffectComponent (none: no component), which
+    // looks at the whole field with rangeEffectCheckGround, past the visible field with
+    // rangeEffectCheckAll, and otherwise at the plant's attackArea.
+    std::vector<std::shared_ptr<CharacterEventConfig>> rangeEffectEvent;
+    bool rangeEffectCheckGround = false;
+    bool rangeEffectCheckAll = false;
+    // The square the kind sizes in cells; it looks for characters and lies on no layer.
+    bool attackArea = false;
 
     std::string_view TypeName() const override { return kTypeName; }
     void Fields(engine::FieldVisitor& visit) override;

@@ -2,15 +2,15 @@
 
 #include "game/BattleManager/BattleManager.h"
 
-void RangeEffectComponent::Execute() {
+int RangeEffectComponent::Execute() {
     const BattleCharacter* owner = GetOwnerCharacter();
     if (!owner)
-        return;
+        return 0;
     BattleManager& battle = BattleManager::Get();
     const std::vector<BattleCharacter*> targets =
         checkGround ? battle.GetTargetCharacter(owner->camp, checkAll)
                     : battle.GetTargetCharacterFromArea(owner->camp, checkArea.Get(), checkAll);
-    ExecuteArray(targets);
+    return ExecuteArray(targets);
 }
 
 void RangeEffectComponent::ExecuteTargets(

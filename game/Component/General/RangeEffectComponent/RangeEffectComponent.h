@@ -27,19 +27,20 @@ public:
     bool checkAll = false;
     std::vector<std::shared_ptr<CharacterEventConfig>> eventList;
 
-    // Nothing when the owner is no character: it has no camp to find targets for.
-    void Execute();
+    // Nothing when the owner is no character: it has no camp to find targets for. Returns how
+    // many targets the events ran on.
+    int Execute();
     // The same loops over the given characters, with no camp or reach filter; entries that
-    // are no characters are skipped.
+    // are no characters are skipped. Returns how many characters the events ran on.
     template <class T>
-    void ExecuteArray(const std::vector<T*>& list);
+    int ExecuteArray(const std::vector<T*>& list);
 
 private:
     void ExecuteTargets(const std::vector<engine::NodeRef<BattleCharacter>>& targets);
 };
 
 template <class T>
-void RangeEffectComponent::ExecuteArray(const std::vector<T*>& list) {
+int RangeEffectComponent::ExecuteArray(const std::vector<T*>& list) {
     // Held weakly, so an event that frees a target leaves no later event a dangling one.
     std::vector<engine::NodeRef<BattleCharacter>> targets;
     targets.reserve(list.size());
@@ -48,4 +49,5 @@ void RangeEffectComponent::ExecuteArray(const std::vector<T*>& list) {
             targets.emplace_back(character);
     }
     ExecuteTargets(targets);
+    return static_cast<int>(targets.size());
 }

@@ -27,8 +27,12 @@ skeleton::SkeletonSprite* PlantSceneBuilder::Dress(BattlePlantKind& plant,
     skeleton::SkeletonSprite* backHead = HeadAdd(plant.bodySprite, "HeadBack", "HeadBackSprite",
                                                  config->backHeadSkeleton, config->skin);
     BodyAreaAdd(plant);
+    RangeEffectAdd(plant, *config);
     skeleton::SkeletonSprite* shooting = plant.headSprite ? plant.headSprite : plant.bodySprite;
-    engine::Node2D* marker = MarkerAdd(shooting, *plant.spriteGroup);
+    // A kind that shoots nothing has no fire point.
+    engine::Node2D* marker = config->projectile || config->projectile2
+                                 ? MarkerAdd(shooting, *plant.spriteGroup)
+                                 : nullptr;
     if (config->projectile)
         plant.fireConponent = FireAdd(plant, "FireConponent", config->projectile, *config, marker);
     // Kinds listen only to fireConponent's signal; the second component's reach aims its lobs.
@@ -98,4 +102,23 @@ void PlantSceneBuilder::BodyAreaAdd(BattlePlantKind& plant) {
     body->SetCollisionLayer(BattleCharacter::kCharacterLayer);
     body->CreateShape<engine::RectangleShape>(engine::Vector2{kBodyWidth, kBodyHeight},
                                               engine::Vector2{0.0f, -0.5f * kBodyHeight});
+}
+
+void PlantSceneBuilder::RangeEffectAdd(BattlePlantKind& plant, const PlantKindConfig& config) {
+    if (config.rangeEffectEvent.empty() && !config.attackArea)
+        return;
+    auto* effect = plant.CreateChild<RangeEffectComponent>();
+    effect->eventList = config.rangeEffectEvent;
+    effect->checkGround = config.rangeEffectCheckGround;
+    effect->checkAll = config.rangeEffectCheckAll;
+    plant.rangeEffectComponent = effect;
+    if (!config.attackArea)
+        return;
+    // Like a fire component's reach: it looks for characters, and nothing finds it.
+    auto* area = plant.CreateChild<engine::Area2D>("AttackArea");
+    area->SetCollisionLayer(0u);
+    area->SetCollisionMask(BattleCharacter::kCharacterLayer);
+    plant.cheakCollisionShape = area->CreateShape<engine::RectangleShape>(engine::Vector2{});
+    plant.attackArea = area;
+    effect->checkArea = area;
 }

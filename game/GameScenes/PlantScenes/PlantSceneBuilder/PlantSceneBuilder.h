@@ -11,7 +11,8 @@
 // Builds a plant kind's scene from its PlantKindConfig: the body sprite under spriteGroup, the
 // head (and back head) riding on the body's "Head" ("HeadBack") bone, the body area, and the
 // fire components with their reach along the lane and their markers on the "FireMarker" bone
-// of the sprite that shoots. A missing or broken config or skeleton is reported; the plant is
+// of the sprite that shoots; for one-use kinds the range effect component and its attack
+// square. A missing or broken config or skeleton is reported; the plant is
 // then built without what it lacks.
 class PlantSceneBuilder {
 public:
@@ -43,4 +44,6 @@ private:
                                   std::shared_ptr<ProjectileConfig> projectile,
                                   const PlantKindConfig& config, engine::Node2D* marker);
     static void BodyAreaAdd(BattlePlantKind& plant);
+    // The one-use kinds' effect component and attack square.
+    static void RangeEffectAdd(BattlePlantKind& plant, const PlantKindConfig& config);
 };
