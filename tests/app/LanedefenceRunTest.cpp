@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <set>
 #include <string>
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/sdl/SdlDeleter.h"
 #include "tests/app/TestFolder.h"
@@ -172,6 +174,54 @@ TEST_F(LanedefenceRun, AScriptedRowOfShootersWinsTheShooterLawn) {
     EXPECT_NE(battleStart.find("\"frame\":480,\"time\":8.0}"), std::string::npos) << battleStart;
     EXPECT_EQ(ending, "win");
     EXPECT_TRUE(saved);
+}
+
+// A click on bank card `packet`, then one on lawn cell (column, row), from `frame` on.
+std::string PlantSteps(int frame, int packet, int column, int row) {
+    std::ostringstream steps;
+    const auto click = [&steps](int at, int x, int y) {
+        steps << R"({"frame": )" << at << R"(, "mouse": [)" << x << ", " << y << "]}, "
+              << R"({"frame": )" << at + 1 << R"(, "button": "left", "down": true}, )"
+              << R"({"frame": )" << at + 2 << R"(, "button": "left", "down": false}, )";
+    };
+    click(frame, 113 + 54 * packet, 45);
+    click(frame + 4, 296 + 80 * column, 127 + 95 * row);
+    return steps.str();
+}
+
+TEST_F(LanedefenceRun, EachOneUsePlantOfTheBombLawnActsOnceAndShootersWinIt) {
+    // A pea shooter and a snow pea down each lane as the cooldowns allow, then the eight
+    // one-use cards (bank cards 3 to 10) a second apart.
+    std::string script = "[";
+    const int lanes[] = {2, 1, 3, 0, 4};
+    for (int i = 0; i < 5; ++i)
+        script += PlantSteps(620 + 460 * i, 0, 0, lanes[i]) +
+                  PlantSteps(630 + 460 * i, 2, 1, lanes[i]);
+    const int cells[][2] = {{4, 2}, {4, 1}, {6, 0}, {3, 3}, {5, 2}, {4, 4}, {5, 3}, {3, 0}};
+    for (int i = 0; i < 8; ++i)
+        script += PlantSteps(3000 + 60 * i, 3 + i, cells[i][0], cells[i][1]);
+    script.resize(script.size() - 2);
+    script += "]";
+    const std::string log = folder.Path("run.jsonl");
+    const Outcome outcome =
+        Run("--headless --data " LD_BINARY_DIR "/data --user-dir " + folder.Path("user") +
+            " --level Assets/Level/OneUse/OneUseLawn.json --seed 1 --frames 20000 --until-end"
+            " --input " + folder.Write("bombs.json", script) + " --log " + log);
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    std::ifstream in(log);
+    std::string line;
+    std::multiset<std::string> effects;
+    bool won = false;
+    while (std::getline(in, line)) {
+        const nlohmann::json event = nlohmann::json::parse(line);
+        if (event["event"] == "effect")
+            effects.insert(event["kind"].get<std::string>());
+        won = won || event["event"] == "win";
+    }
+    EXPECT_EQ(effects, (std::multiset<std::string>{"CherryBomb", "Doomshroom", "IceShroom",
+                                                    "Jalapeno", "Candy", "SunBomb",
+                                                    "HypnoDoomShroom", "CherryJalapeno"}));
+    EXPECT_TRUE(won);
 }
 
 }  // namespace

@@ -4,10 +4,15 @@
 
 #include "game/Character/Plant/Normal/BowlingDornik/BowlingDornik.h"
 #include "game/Character/Plant/Normal/Cactus/Cactus.h"
+#include "game/Character/Plant/Normal/Candy/Candy.h"
 #include "game/Character/Plant/Normal/Cattail/Cattail.h"
+#include "game/Character/Plant/Normal/CherryBomb/CherryBomb.h"
 #include "game/Character/Plant/Normal/CrazyGatling/CrazyGatling.h"
+#include "game/Character/Plant/Normal/Doomshroom/Doomshroom.h"
 #include "game/Character/Plant/Normal/GatlingPea/GatlingPea.h"
 #include "game/Character/Plant/Normal/Hurlen/Hurlen.h"
+#include "game/Character/Plant/Normal/IceShroom/IceShroom.h"
+#include "game/Character/Plant/Normal/Jalapeno/Jalapeno.h"
 #include "game/Character/Plant/Normal/Lobwen/Lobwen.h"
 #include "game/Character/Plant/Normal/PeaShooter/PeaShooter.h"
 #include "game/Character/Plant/Normal/PeaShooterSingle/PeaShooterSingle.h"
@@ -18,12 +23,15 @@
 #include "game/Character/Plant/Quimbrel/CactusShooter/CactusShooter.h"
 #include "game/Character/Plant/Quimbrel/CatPot/CatPot.h"
 #include "game/Character/Plant/Quimbrel/CatSunflower/CatSunflower.h"
+#include "game/Character/Plant/Quimbrel/CherryJalapeno/CherryJalapeno.h"
 #include "game/Character/Plant/Quimbrel/CoinCattail/CoinCattail.h"
 #include "game/Character/Plant/Quimbrel/GatlingCabbage/GatlingCabbage.h"
 #include "game/Character/Plant/Quimbrel/GatlingPot/GatlingPot.h"
 #include "game/Character/Plant/Quimbrel/GoldMelon/GoldMelon.h"
 #include "game/Character/Plant/Quimbrel/HamburgerShooter/HamburgerShooter.h"
+#include "game/Character/Plant/Quimbrel/HypnoDoomShroom/HypnoDoomShroom.h"
 #include "game/Character/Plant/Quimbrel/MelonCattail/MelonCattail.h"
+#include "game/Character/Plant/Quimbrel/SunBomb/SunBomb.h"
 #include "game/Character/Plant/Quimbrel/WinterMelonCattail/WinterMelonCattail.h"
 #include "game/GameScenes/PlantScenes/PlantSceneBuilder/PlantSceneBuilder.h"
 
@@ -55,7 +63,15 @@ void RegisterPlantScenes(engine::SceneRegistry& registry) {
     Register<SplitPea>(registry, "Normal");
     Register<Tossary>(registry, "Normal");
     Register<WinterMelon>(registry, "Normal");
+    Register<CherryBomb>(registry, "Normal");
+    Register<Doomshroom>(registry, "Normal");
+    Register<IceShroom>(registry, "Normal");
+    Register<Jalapeno>(registry, "Normal");
+    Register<Candy>(registry, "Normal");
     Register<CactusShooter>(registry, "Quimbrel");
+    Register<SunBomb>(registry, "Quimbrel");
+    Register<HypnoDoomShroom>(registry, "Quimbrel");
+    Register<CherryJalapeno>(registry, "Quimbrel");
     Register<CatPot>(registry, "Quimbrel");
     Register<CatSunflower>(registry, "Quimbrel");
     Register<CoinCattail>(registry, "Quimbrel");
