@@ -76,18 +76,18 @@ protected:
                 return;
             started = tree.GetFrame();
             switch (wait) {
-            case Wait::TreeTimer:
-                tree.CreateTimer(seconds)->timeout.Connect(done);
-                break;
-            case Wait::TimerNode:
-                timer->Start(seconds);
-                break;
-            case Wait::Coroutine:
-                hook->StartCoroutine(TreeWait(&tree, seconds, done));
-                break;
-            case Wait::Plant:
-                plant->StartCoroutine(plant->Wait(seconds, done));
-                break;
+                case Wait::TreeTimer:
+                    tree.CreateTimer(seconds)->timeout.Connect(done);
+                    break;
+                case Wait::TimerNode:
+                    timer->Start(seconds);
+                    break;
+                case Wait::Coroutine:
+                    hook->StartCoroutine(TreeWait(&tree, seconds, done));
+                    break;
+                case Wait::Plant:
+                    plant->StartCoroutine(plant->Wait(seconds, done));
+                    break;
             }
         };
         const std::uint64_t startFrame = tree.GetFrame() + 3;
@@ -99,22 +99,23 @@ protected:
         };
         relay.Connect(start);
         switch (from) {
-        case From::Input:
-            break;
-        case From::Process:
-            hook->onProcess = onFrame(start);
-            break;
-        case From::Physics:
-            hook->onPhysics = onFrame(start);
-            break;
-        case From::Signal:
-            hook->onProcess = onFrame([&relay] { relay.Emit(); });
-            break;
+            case From::Input:
+                break;
+            case From::Process:
+                hook->onProcess = onFrame(start);
+                break;
+            case From::Physics:
+                hook->onPhysics = onFrame(start);
+                break;
+            case From::Signal:
+                hook->onProcess = onFrame([&relay] { relay.Emit(); });
+                break;
         }
         hook->onInput = start;
         for (int i = 0; i < 300 && ended == 0; ++i) {
             if (from == From::Input && tree.GetFrame() + 1 == startFrame)
-                tree.PushInputEvent(engine::InputEvent::Button(engine::MouseButton::Left, true, {50.0f, 50.0f}));
+                tree.PushInputEvent(
+                    engine::InputEvent::Button(engine::MouseButton::Left, true, {50.0f, 50.0f}));
             tree.Step(frameTime);
         }
         hook->QueueFree();

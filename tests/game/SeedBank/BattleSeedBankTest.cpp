@@ -110,41 +110,38 @@ TEST_F(BattleSeedBankTest, ChoosingAnotherPacketReleasesTheFirst) {
     EXPECT_EQ(chosen, (std::vector<BattlePacket*>{first, second}));
 }
 
-TEST_F(BattleSeedBankTest, PressOrReleaseReleasesTheChosenPacketOnce) {
-    for (bool both : {false, true}) {
-        SCOPED_TRACE(both ? "Press and Release" : "Release");
-        released.clear();
-        Watch();
-        BattlePacket* packet = AddPacket(MakePacket(50));
-        Step();
-        Click(packet);
-        if (both)
-            LawnClick(engine::MouseButton::Left);
-        LawnClick(engine::MouseButton::Right);
-        Step();
-        EXPECT_FALSE(packet->isChoose);
-        EXPECT_EQ(bank->choosePacket.Get(), nullptr);
-        EXPECT_EQ(released.size(), 1u);
-        bank->packetRelease.DisconnectAll();
-    }
-}
-
-TEST_F(BattleSeedBankTest, ARightClickOverAPacketReleasesTheChosenPacket) {
-    for (bool overChosen : {true, false}) {
-        SCOPED_TRACE(overChosen ? "over the chosen packet" : "over another packet");
+TEST_F(BattleSeedBankTest, PressOrReleaseReleasesTheChosenPacketOnceWhereverThePointerIs) {
+    enum class Over { Lawn, ChosenPacket, OtherPacket };
+    struct Case {
+        const char* name;
+        bool press;
+        Over over;
+    };
+    const std::vector<Case> cases = {
+        {"Release", false, Over::Lawn},
+        {"Press and Release", true, Over::Lawn},
+        {"Release over the chosen packet", false, Over::ChosenPacket},
+        {"Release over another packet", false, Over::OtherPacket},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         released.clear();
         Watch();
         BattlePacket* packet = AddPacket(MakePacket(50));
         BattlePacket* other = AddPacket(MakePacket(50));
         Step();
         Click(packet);
-        const engine::Vector2 at = (overChosen ? packet : other)->button->GetGlobalRect().Center();
-        tree.PushInputEvent(engine::InputEvent::Motion(at));
-        tree.PushInputEvent(engine::InputEvent::Button(engine::MouseButton::Right, true, at));
-        tree.PushInputEvent(engine::InputEvent::Button(engine::MouseButton::Right, false, at));
+        if (c.press)
+            LawnClick(engine::MouseButton::Left);
+        const BattlePacket* under = c.over == Over::ChosenPacket ? packet : other;
+        if (c.over == Over::Lawn)
+            LawnClick(engine::MouseButton::Right);
+        else
+            ClickAt(engine::MouseButton::Right, under->button->GetGlobalRect().Center());
         Step();
         EXPECT_FALSE(packet->isChoose);
         EXPECT_FALSE(other->isChoose);
+        EXPECT_EQ(bank->choosePacket.Get(), nullptr);
         EXPECT_EQ(released, (std::vector<BattlePacket*>{packet}));
         bank->packetRelease.DisconnectAll();
         bank->packetChoose.DisconnectAll();

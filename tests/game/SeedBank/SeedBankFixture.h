@@ -48,10 +48,10 @@ protected:
     }
 
     // A mouse button pressed and let go over the lawn, away from every control.
-    void LawnClick(engine::MouseButton button) {
-        constexpr engine::Vector2 kLawn{600.0f, 400.0f};
-        tree.PushInputEvent(engine::InputEvent::Button(button, true, kLawn));
-        tree.PushInputEvent(engine::InputEvent::Button(button, false, kLawn));
+    void LawnClick(engine::MouseButton button) { ClickAt(button, {600.0f, 400.0f}); }
+    void ClickAt(engine::MouseButton button, engine::Vector2 at) {
+        tree.PushInputEvent(engine::InputEvent::Button(button, true, at));
+        tree.PushInputEvent(engine::InputEvent::Button(button, false, at));
     }
 
     int SoundsPlayed(const std::string& file) {
