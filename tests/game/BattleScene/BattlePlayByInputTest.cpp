@@ -56,13 +56,6 @@ protected:
     engine::Vector2 OnScreen(engine::Vector2 world) const {
         return tree.GetCanvasTransform().Xform(world);
     }
-    void Click(engine::Vector2 screen) {
-        tree.PushInputEvent(engine::InputEvent::Motion(screen));
-        tree.PushInputEvent(engine::InputEvent::Button(engine::MouseButton::Left, true, screen));
-        Step();
-        tree.PushInputEvent(engine::InputEvent::Button(engine::MouseButton::Left, false, screen));
-        Step();
-    }
     std::vector<nlohmann::json> Logged(const std::string& event) {
         tree.SetEventLog(nullptr);
         runLog = engine::EventLog();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/InputEvent.h"
 #include "engine/core/RecordingAudioBackend.h"
 #include "game/BattleManager/BattleManager.h"
 #include "game/Config/BattleConfig/BattleConfig.h"
@@ -12,6 +13,7 @@
 #include "game/GameScenes/GameScenes.h"
 #include "game/Global/Global.h"
 #include "game/GUI/BattleControl/BattleControl.h"
+#include "game/GUI/Packet/BattlePacket/BattlePacket.h"
 #include "tests/game/Character/TestCharacterKinds.h"
 #include "tests/game/Services/ServicesFixture.h"
 
@@ -117,6 +119,24 @@ protected:
                 ++count;
         }
         return count;
+    }
+
+    // A left click at a screen point, pressed in one frame and released in the next.
+    void Click(engine::Vector2 screen) {
+        tree.PushInputEvent(engine::InputEvent::Motion(screen));
+        tree.PushInputEvent(engine::InputEvent::Button(engine::MouseButton::Left, true, screen));
+        Step();
+        tree.PushInputEvent(engine::InputEvent::Button(engine::MouseButton::Left, false, screen));
+        Step();
+    }
+    // Every seed packet below `node`, in tree order.
+    static void PacketsBelow(const engine::Node& node, std::vector<BattlePacket*>& found) {
+        node.ForEachChild([&found](engine::Node* child) {
+            if (auto* packet = dynamic_cast<BattlePacket*>(child))
+                found.push_back(packet);
+            else
+                PacketsBelow(*child, found);
+        });
     }
 
     double battleStartTime = 0.0;

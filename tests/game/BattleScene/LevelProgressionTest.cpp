@@ -88,14 +88,6 @@ protected:
         SkipOpening();
     }
 
-    static void PacketsBelow(const engine::Node& node, std::vector<BattlePacket*>& found) {
-        node.ForEachChild([&found](engine::Node* child) {
-            if (auto* packet = dynamic_cast<BattlePacket*>(child))
-                found.push_back(packet);
-            else
-                PacketsBelow(*child, found);
-        });
-    }
     bool Shoots(const PacketConfig& packet) {
         std::unique_ptr<engine::Node> plant = tree.GetScenes().Instantiate(packet.characterScene);
         bool shoots = false;
@@ -119,13 +111,6 @@ protected:
         return cheapest;
     }
 
-    void Click(engine::Vector2 screen) {
-        tree.PushInputEvent(engine::InputEvent::Motion(screen));
-        tree.PushInputEvent(engine::InputEvent::Button(engine::MouseButton::Left, true, screen));
-        Step();
-        tree.PushInputEvent(engine::InputEvent::Button(engine::MouseButton::Left, false, screen));
-        Step();
-    }
     engine::Vector2 OnScreen(engine::Vector2 world) const {
         return tree.GetCanvasTransform().Xform(world);
     }

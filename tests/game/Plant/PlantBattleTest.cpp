@@ -35,21 +35,6 @@ protected:
         SkipOpening();
     }
 
-    static void PacketsBelow(const engine::Node& node, std::vector<BattlePacket*>& found) {
-        node.ForEachChild([&found](engine::Node* child) {
-            if (auto* packet = dynamic_cast<BattlePacket*>(child))
-                found.push_back(packet);
-            else
-                PacketsBelow(*child, found);
-        });
-    }
-    void Click(engine::Vector2 screen) {
-        tree.PushInputEvent(engine::InputEvent::Motion(screen));
-        tree.PushInputEvent(engine::InputEvent::Button(engine::MouseButton::Left, true, screen));
-        Step();
-        tree.PushInputEvent(engine::InputEvent::Button(engine::MouseButton::Left, false, screen));
-        Step();
-    }
     void PlantRow() {
         std::vector<BattlePacket*> packets;
         PacketsBelow(*Control()->seedBank, packets);
