@@ -60,6 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"Face", R"([{"shape": "eye", "at": [-6, 0], "size": [8, 10], "look": [1, 0]},
                               {"shape": "mouth", "at": [0, 8], "size": [10, 6]},
                               {"shape": "mouth", "at": [0, 14], "size": [10, 2]}])"},
+        ShapeCase{"RepeatAndScatter", R"([{"shape": "repeat", "count": [3, 2], "step": [10, 10], "shapes": [
+                                            {"shape": "rect", "size": [4, 4], "color": "#ffffff"}]},
+                                          {"shape": "scatter", "count": 5, "area": [0, 0, 50, 50], "seed": 4,
+                                           "shapes": [{"shape": "ellipse", "size": [3, 3], "color": "#000000"}]}])"},
         ShapeCase{"SoftShapes", R"([{"shape": "shadow", "size": [40, 10]},
                                     {"shape": "highlight", "at": [4, -4], "size": [8, 6]}])"}),
     [](const testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
@@ -71,6 +75,34 @@ TEST(SkeletonGeneratorTest, AShapeHasADarkOutlineUnlessToldOtherwise) {
     EXPECT_GT(outlined["triangles"].size(), bare["triangles"].size());
     const std::set<std::string> colours(outlined["colors"].begin(), outlined["colors"].end());
     EXPECT_EQ(colours, (std::set<std::string>{"#ffffffff", "#595959ff"}));
+}
+
+TEST(SkeletonGeneratorTest, ARepeatPlacesItsCopiesAStepApartAndAScatterIsTheSameEveryTime) {
+    const json repeat = Mesh(json::parse(R"({"shape": "repeat", "count": [2, 1], "step": [30, 0],
+        "shapes": [{"shape": "rect", "size": [2, 2], "color": "#ffffff", "outline": false}]})"));
+    ASSERT_EQ(repeat["vertices"].size(), 8u);
+    EXPECT_EQ(repeat["vertices"][4][0].get<double>() - repeat["vertices"][0][0].get<double>(), 30.0);
+    const char* scatter = R"({"shape": "scatter", "count": 4, "area": [0, 0, 100, 100], "seed": 9,
+        "shapes": [{"shape": "rect", "size": [2, 2], "color": "#ffffff", "outline": false}]})";
+    const json once = Mesh(json::parse(scatter));
+    EXPECT_EQ(once, Mesh(json::parse(scatter)));
+    for (const json& corner : once["vertices"]) {
+        EXPECT_GE(corner[0].get<double>(), -1.0);
+        EXPECT_LE(corner[1].get<double>(), 101.0);
+    }
+}
+
+TEST(SkeletonGeneratorTest, ASlotMayHaveMoreAttachmentsThatAClipShowsInTurn) {
+    json description = WithPart(json::parse(R"({"shape": "rect", "size": [4, 2], "color": "#400000"})"));
+    description["skins"]["Normal"]["Body/Open"] =
+        json::parse(R"({"shape": "ellipse", "size": [6, 6], "color": "#400000"})");
+    description["clips"]["Eat"] =
+        json::parse(R"({"duration": 1.0, "attachment": {"Body": ["Open", "Body"]}})");
+    const json file = SkeletonGenerator::Generate(description);
+    EXPECT_TRUE(file["skins"]["Normal"]["Body"].contains("Open"));
+    EXPECT_EQ(file["animations"]["Eat"]["slots"]["Body"]["attachment"],
+              json::parse(R"([{"time": 0.0, "name": "Open"}, {"time": 0.5, "name": "Body"}])"));
+    EXPECT_TRUE(skeleton::SkeletonLoader::LoadText(file.dump(), "gen.json").Ok());
 }
 
 TEST(SkeletonGeneratorTest, AGradientColoursTheCornersBetweenItsEnds) {

@@ -90,8 +90,18 @@ nlohmann::ordered_json MeshBuilder::ToJson() const {
     return {{"type", "mesh"}, {"vertices", vertices}, {"colors", colors}, {"triangles", triangles_}};
 }
 
+void MeshBuilder::PushOffset(engine::Vector2 by) {
+    offsets_.push_back(offset_);
+    offset_ += by;
+}
+
+void MeshBuilder::PopOffset() {
+    offset_ = offsets_.back();
+    offsets_.pop_back();
+}
+
 int MeshBuilder::Add(engine::Vector2 point, engine::Color color) {
-    vertices_.push_back(point);
+    vertices_.push_back(point + offset_);
     colors_.push_back(color);
     return static_cast<int>(vertices_.size()) - 1;
 }

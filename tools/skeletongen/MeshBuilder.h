@@ -19,6 +19,11 @@ public:
     // A band `width` wide just outside a closed outline.
     void Outline(std::span<const engine::Vector2> outline, engine::Color color, float width);
 
+    // Every point added from now on is moved by `by` (on top of earlier moves) until the
+    // matching PopOffset.
+    void PushOffset(engine::Vector2 by);
+    void PopOffset();
+
     bool Empty() const { return triangles_.empty(); }
     nlohmann::ordered_json ToJson() const;
 
@@ -28,4 +33,6 @@ private:
     std::vector<engine::Vector2> vertices_;
     std::vector<engine::Color> colors_;
     std::vector<int> triangles_;
+    std::vector<engine::Vector2> offsets_;
+    engine::Vector2 offset_;
 };

@@ -1,6 +1,7 @@
 #include "ShapeLibrary.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -69,6 +70,10 @@ void ShapeLibrary::Add(const json& shape, MeshBuilder& mesh) {
         Eye(shape, mesh);
     } else if (kind == "mouth") {
         Mouth(shape, mesh);
+    } else if (kind == "repeat") {
+        Repeat(shape, mesh);
+    } else if (kind == "scatter") {
+        Scatter(shape, mesh);
     } else if (kind == "shadow") {
         Soft(shape, kBlack, shape.value("alpha", 0.35f), mesh);
     } else if (kind == "highlight") {
@@ -76,7 +81,7 @@ void ShapeLibrary::Add(const json& shape, MeshBuilder& mesh) {
     } else {
         throw std::runtime_error("unknown shape '" + kind +
                                  "' (ellipse, rect, polygon, leaf, petals, stem, rays, eye, "
-                                 "mouth, shadow or highlight)");
+                                 "mouth, shadow, highlight, repeat or scatter)");
     }
 }
 
@@ -170,6 +175,42 @@ void ShapeLibrary::Rays(const json& shape, MeshBuilder& mesh) {
         Painted(shape, {at + way * inner - side * half, at + way * outer, at + way * inner + side * half},
                 mesh);
     }
+}
+
+void ShapeLibrary::Repeat(const json& shape, MeshBuilder& mesh) {
+    const Vector2 count = Pair(shape.at("count"));
+    const Vector2 step = Pair(shape.at("step"));
+    for (int row = 0; row < static_cast<int>(count.y); ++row) {
+        for (int column = 0; column < static_cast<int>(count.x); ++column) {
+            mesh.PushOffset(Vector2{step.x * column, step.y * row});
+            AddAll(shape.at("shapes"), mesh);
+            mesh.PopOffset();
+        }
+    }
+}
+
+// Our own small generator, so the same seed strews the same way with any standard library.
+void ShapeLibrary::Scatter(const json& shape, MeshBuilder& mesh) {
+    const int count = shape.at("count").get<int>();
+    const json& area = shape.at("area");
+    const Vector2 corner{area.at(0).get<float>(), area.at(1).get<float>()};
+    const Vector2 size{area.at(2).get<float>(), area.at(3).get<float>()};
+    std::uint32_t state = shape.value("seed", 1u) * 2654435761u + 1u;
+    auto next = [&state] {
+        state = state * 1664525u + 1013904223u;
+        return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < count; ++i) {
+        const float x = next();
+        mesh.PushOffset(corner + Vector2{x * size.x, next() * size.y});
+        AddAll(shape.at("shapes"), mesh);
+        mesh.PopOffset();
+    }
+}
+
+void ShapeLibrary::AddAll(const json& shapes, MeshBuilder& mesh) {
+    for (const json& each : shapes)
+        Add(each, mesh);
 }
 
 ShapeLibrary::Outline ShapeLibrary::Ellipse(Vector2 at, Vector2 size, float rotation) {

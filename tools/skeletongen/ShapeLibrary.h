@@ -23,6 +23,9 @@
 //   mouth     "at"?, "size" [w, h]: open, dark, with a tongue; h below 4 draws a closed smile
 //   shadow    "at"?, "size": a soft dark ellipse fading out, "alpha"? 0.35
 //   highlight "at"?, "size": a soft light ellipse, "alpha"? 0.5
+//   repeat    "shapes" [...], "count" [columns, rows], "step" [dx, dy]: the shapes in a grid
+//   scatter   "shapes" [...], "count", "area" [x, y, w, h], "seed"?: the shapes strewn over
+//             the area, at the same places every build
 class ShapeLibrary {
 public:
     static constexpr float kOutlineWidth = 2.0f;
@@ -40,6 +43,9 @@ private:
     static void Mouth(const nlohmann::json& shape, MeshBuilder& mesh);
     static void Petals(const nlohmann::json& shape, MeshBuilder& mesh);
     static void Rays(const nlohmann::json& shape, MeshBuilder& mesh);
+    static void Repeat(const nlohmann::json& shape, MeshBuilder& mesh);
+    static void Scatter(const nlohmann::json& shape, MeshBuilder& mesh);
+    static void AddAll(const nlohmann::json& shapes, MeshBuilder& mesh);
 
     static Outline Ellipse(engine::Vector2 at, engine::Vector2 size, float rotation);
     static Outline Rect(engine::Vector2 at, engine::Vector2 size, float radius, float rotation);

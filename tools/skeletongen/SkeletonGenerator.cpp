@@ -85,9 +85,13 @@ Out SkeletonGenerator::Skins(const json& skins) {
     Out out = Out::object();
     for (const auto& [skinName, slots] : skins.items()) {
         Out skin = Out::object();
-        for (const auto& [slotName, shape] : slots.items()) {
-            const std::string item = "skin '" + skinName + "' slot '" + slotName + "'";
-            skin[slotName] = {{slotName, ForItem(item, [&] { return Part(shape); })}};
+        for (const auto& [key, shape] : slots.items()) {
+            // "Slot" is the slot's setup attachment; "Slot/Name" another one a clip can show.
+            const std::size_t split = key.find('/');
+            const std::string slotName = key.substr(0, split);
+            const std::string name = split == std::string::npos ? key : key.substr(split + 1);
+            const std::string item = "skin '" + skinName + "' slot '" + key + "'";
+            skin[slotName][name] = ForItem(item, [&] { return Part(shape); });
         }
         out[skinName] = skin;
     }
@@ -132,6 +136,13 @@ Out SkeletonGenerator::Clip(const json& clip) {
             {{"time", duration}, {"x", Tidy(distance.x)}, {"y", Tidy(distance.y)}}};
     }
     Out made = {{"duration", duration}, {"bones", bones}};
+    const json shown = clip.value("attachment", json::object());
+    for (const auto& [slot, names] : shown.items()) {
+        Out keys = Out::array();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            keys.push_back({{"time", Tidy(duration * i / names.size())}, {"name", names[i]}});
+        made["slots"][slot]["attachment"] = keys;
+    }
     if (clip.contains("events"))
         made["events"] = clip["events"];
     return made;

@@ -9,12 +9,14 @@
 //
 //   "bones":  [{"name", "parent"?, "at"?: [x, y], "rotation"?: degrees}], parents first
 //   "slots":  [[slot, bone], ...] in draw order; a slot's setup attachment has its name
-//   "skins":  {skin: {slot: part}}; a part is one shape or a list of shapes drawn in order
+//   "skins":  {skin: {slot: part}}, the slot's setup attachment, and {"slot/name": part} for
+//             another attachment a clip shows; a part is one shape or a list of shapes in order
 //             (ShapeLibrary: ellipses, rounded rectangles, polygons, leaves, petals, stems,
 //             rays, eyes, mouths, shadows, highlights, with gradients and dark outlines),
 //             written out as one mesh. Pictures carry no text: a part is told by its shape.
 //   "clips":  {clip: {"duration": s, "rotate"?: {bone: [degrees...]},
 //             "translate"?: {bone: [[x, y]...]}, "scale"?: {bone: [[x, y]...]},
+//             "attachment"?: {slot: [name or null...]} (shown in turn, evenly spaced),
 //             "rootMotion"?: {"bone", "distance": [x, y]}, "events"?: [{"time", "name",
 //             "int"?, "float"?, "string"?}]}}; values are spread evenly over the clip, so a
 //             loop whose last value equals its first wraps smoothly. Root motion moves the
