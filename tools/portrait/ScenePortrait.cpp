@@ -69,7 +69,9 @@ SurfacePtr ScenePortrait::NewSurface(engine::Vector2i size) {
 }
 
 void ScenePortrait::SavePng(SDL_Surface& picture, const std::string& path) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (!folder.empty())
+        std::filesystem::create_directories(folder);
     if (IMG_SavePNG(&picture, path.c_str()) != 0)
         throw std::runtime_error("cannot write '" + path + "': " + IMG_GetError());
 }
