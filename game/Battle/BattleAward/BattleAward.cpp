@@ -11,15 +11,10 @@
 
 namespace {
 
-constexpr engine::Color kCardColor{0.98f, 0.93f, 0.7f};
-constexpr engine::Color kBorderColor{0.72f, 0.52f, 0.12f};
 constexpr engine::Color kTextColor{0.3f, 0.2f, 0.05f};
 constexpr engine::Color kGlowColor{1.0f, 0.9f, 0.4f};
 constexpr engine::Color kBannerColor{1.0f, 0.95f, 0.55f};
 constexpr engine::Color kBannerShadow{0.2f, 0.12f, 0.0f};
-constexpr std::string_view kTitle = "Award";
-constexpr float kBorderWidth = 4.0f;
-constexpr float kLineGap = 8.0f;
 // The glow breathes between these alphas with the bob.
 constexpr float kGlowAlphaLow = 0.25f;
 constexpr float kGlowAlphaHigh = 0.6f;
@@ -94,16 +89,14 @@ void BattleAward::Draw(engine::Canvas& canvas, const engine::Transform2D& toCanv
     const engine::Rect2 card =
         toCanvas.XformRect({kSize * -0.5f + engine::Vector2{0.0f, BobOffset()}, kSize});
     DrawGlow(canvas, card);
-    canvas.DrawRect(card, kCardColor * modulate, true, 0.0f);
-    canvas.DrawRect(card, kBorderColor * modulate, false, kBorderWidth);
-    const engine::Vector2 center = card.Center();
-    const engine::Vector2 titleSize = canvas.MeasureText(kTitle, kFontSize);
-    const engine::Vector2 awardSize = canvas.MeasureText(award, kFontSize);
-    const float top = center.y - (titleSize.y + kLineGap + awardSize.y) * 0.5f;
-    canvas.DrawText(kTitle, {center.x - titleSize.x * 0.5f, top}, kFontSize, kTextColor * modulate);
-    if (!award.empty())
-        canvas.DrawText(award, {center.x - awardSize.x * 0.5f, top + titleSize.y + kLineGap},
+    // The prize itself, told by its shape; what it awards, if anything, is its caption below.
+    picture_.Draw(canvas, toCanvas * engine::Transform2D::Translation({0.0f, BobOffset()}),
+                  modulate);
+    if (!award.empty()) {
+        const engine::Vector2 size = canvas.MeasureText(award, kFontSize);
+        canvas.DrawText(award, {card.Center().x - size.x * 0.5f, card.position.y + card.size.y},
                         kFontSize, kTextColor * modulate);
+    }
     if (bannerShown_)
         DrawBanner(canvas, card);
 }

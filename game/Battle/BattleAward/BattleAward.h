@@ -6,11 +6,12 @@
 #include "engine/core/BaseButton.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/Task.h"
+#include "game/Battle/PropPicture/PropPicture.h"
 
-// What a won battle drops: a card showing the award, bobbing and glowing so the eye finds it.
-// A click collects it: the win sound plays, the card rises to the middle of the screen and
-// grows under a "Level cleared" banner, and then the game goes back to the level choice (when
-// that scene is registered; until then the card stays where it rose to).
+// What a won battle drops: a prize, bobbing and glowing so the eye finds it. A click collects
+// it: the win sound plays, the prize rises to the middle of the screen and grows under a "Level
+// cleared" banner, and then the game goes back to the level choice (when that scene is
+// registered; until then the prize stays where it rose to).
 class BattleAward : public engine::Node2D {
 public:
     static constexpr std::string_view kScenePath = "Prefab/Battle/BattleAward/BattleAward";
@@ -57,6 +58,7 @@ private:
     void DrawBanner(engine::Canvas& canvas, const engine::Rect2& card) const;
 
     engine::BaseButton* button_ = nullptr;
+    PropPicture picture_{"Assets/Skeleton/Prop/Award/Award.json", "Award"};
     bool taken_ = false;
     bool bannerShown_ = false;
     double time_ = 0.0;

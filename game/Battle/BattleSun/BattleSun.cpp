@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr engine::Color kRimColor{0.96f, 0.62f, 0.1f};
-constexpr engine::Color kBodyColor{1.0f, 0.85f, 0.2f};
-constexpr engine::Color kCoreColor{1.0f, 0.97f, 0.65f};
 
 }  // namespace
 
@@ -62,12 +59,7 @@ void BattleSun::Collect() {
 void BattleSun::Draw(engine::Canvas& canvas, const engine::Transform2D& toCanvas) {
     if (IsWaiting())
         return;
-    const engine::Vector2 center = toCanvas.Xform({});
-    const float scale = toCanvas.x.Length();
-    const engine::Color modulate = GetDrawModulate();
-    canvas.DrawCircle(center, kRadius * scale, kRimColor * modulate);
-    canvas.DrawCircle(center, kRadius * 0.8f * scale, kBodyColor * modulate);
-    canvas.DrawCircle(center, kRadius * 0.45f * scale, kCoreColor * modulate);
+    picture_.Draw(canvas, toCanvas, GetDrawModulate());
 }
 
 void BattleSun::PhysicsProcess(double /*delta*/) {

@@ -7,6 +7,7 @@
 #include "engine/core/BaseButton.h"
 #include "engine/core/Node2D.h"
 #include "engine/core/Vector2.h"
+#include "game/Battle/PropPicture/PropPicture.h"
 #include "game/Component/General/BodyMoveComponent/BodyMoveComponent.h"
 
 // A sun on the battlefield, pooled under the sun control. BattleManager::CreateSun pops it,
@@ -59,6 +60,7 @@ protected:
     void Process(double delta) override;
 
 private:
+    PropPicture picture_{"Assets/Skeleton/Prop/Sun/Sun.json", "Sun"};
     static constexpr double kNever = std::numeric_limits<double>::infinity();
 
     bool IsWaiting() const { return aliveTime > 0.0f; }

@@ -6,6 +6,7 @@
 #include "engine/core/Node2D.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector2i.h"
+#include "game/Battle/PropPicture/PropPicture.h"
 
 // A gravestone on a lawn cell, in the battle's tombstone layer. Its position is the cell's
 // ground point; it stands on it until something destroys it. Cells keep only a weak link, so
@@ -25,4 +26,7 @@ public:
     bool IsDestroyed() const { return IsQueuedForDeletion(); }
 
     void Draw(engine::Canvas& canvas, const engine::Transform2D& toCanvas) override;
+
+private:
+    PropPicture picture_{"Assets/Skeleton/Prop/Tombstone/Tombstone.json", "Tombstone"};
 };

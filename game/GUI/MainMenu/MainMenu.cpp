@@ -21,9 +21,6 @@
 namespace {
 
 constexpr const char* kTitleTexture = "Assets/Texture/GUI/Title/Title.png";
-constexpr engine::Color kSky{0.42f, 0.66f, 0.86f};
-constexpr engine::Color kGround{0.27f, 0.5f, 0.2f};
-constexpr float kGroundTop = 470.0f;
 constexpr engine::Vector2 kTitlePosition{300.0f, 100.0f};
 constexpr engine::Vector2 kTitleScale{0.7f, 0.7f};
 constexpr engine::Vector2 kModeColumn{790.0f, 170.0f};
@@ -200,10 +197,5 @@ void MainMenu::ButtonAlive() {
 }
 
 void MainMenu::Draw(engine::Canvas& canvas, const engine::Transform2D& toCanvas) {
-    const engine::Vector2 canvasSize = engine::Control::kCanvasSize;
-    canvas.DrawRect(toCanvas.XformRect({{0.0f, 0.0f}, {canvasSize.x, kGroundTop}}), kSky, true,
-                    0.0f);
-    canvas.DrawRect(
-        toCanvas.XformRect({{0.0f, kGroundTop}, {canvasSize.x, canvasSize.y - kGroundTop}}),
-        kGround, true, 0.0f);
+    backdrop_.Draw(canvas, toCanvas, GetDrawModulate());
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Signal.h"
 #include "engine/core/Task.h"
 #include "game/AudioManager/AudioStreamPlayerMember/AudioStreamPlayerMember.h"
+#include "game/Battle/PropPicture/PropPicture.h"
 #include "skeleton/SkeletonSprite.h"
 #include "skeleton/TrackEntry.h"
 
@@ -49,6 +50,8 @@ protected:
     void Ready() override;
 
 private:
+    // Sky, hills and ground behind the clouds, the hand and the grass.
+    PropPicture backdrop_{"Assets/Skeleton/MainMenu/Backdrop/Backdrop.json", "Backdrop"};
     static skeleton::SkeletonSprite* AddSkeletonSprite(engine::Node& parent, std::string name,
                                                        const char* path, std::string_view skin);
 

@@ -3,18 +3,6 @@
 #include "engine/core/Canvas.h"
 #include "engine/core/Tween.h"
 
-namespace {
-
-constexpr engine::Color kRopeColor{0.45f, 0.3f, 0.15f};
-constexpr engine::Color kHandColor{0.55f, 0.7f, 0.5f};
-constexpr float kRopeWidth = 3.0f;
-// The rope hangs from above the top of the screen.
-constexpr float kRopeLength = 700.0f;
-constexpr float kHandOffsetX = 8.0f;
-constexpr float kHandRadius = 6.0f;
-
-}  // namespace
-
 ZombieBungiPutZombie::ZombieBungiPutZombie(std::string name) : engine::Node2D(std::move(name)) {
     posNode = CreateChild<engine::Node2D>("posNode");
 }
@@ -46,12 +34,6 @@ void ZombieBungiPutZombie::Process(double /*delta*/) {
 }
 
 void ZombieBungiPutZombie::Draw(engine::Canvas& canvas, const engine::Transform2D& toCanvas) {
-    const engine::Color modulate = GetDrawModulate();
-    const float scale = toCanvas.x.Length();
-    const engine::Vector2 hands = posNode->GetPosition();
-    canvas.DrawLine(toCanvas.Xform(hands - engine::Vector2{0.0f, kRopeLength}),
-                    toCanvas.Xform(hands), kRopeColor * modulate, kRopeWidth * scale);
-    for (const float side : {-kHandOffsetX, kHandOffsetX})
-        canvas.DrawCircle(toCanvas.Xform(hands + engine::Vector2{side, 0.0f}), kHandRadius * scale,
-                          kHandColor * modulate);
+    picture_.Draw(canvas, toCanvas * engine::Transform2D::Translation(posNode->GetPosition()),
+                  GetDrawModulate());
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Node2D.h"
 #include "engine/core/NodeRef.h"
 #include "engine/core/Vector2.h"
+#include "game/Battle/PropPicture/PropPicture.h"
 #include "game/Character/BattleCharacter/BattleCharacter.h"
 
 // Lowers a newly spawned zombie on a rope onto a lawn cell: drops from kTopZ to the ground,
@@ -37,4 +38,7 @@ protected:
 
 private:
     void LetGo();
+
+    // The rope down to the hands, drawn at the hands.
+    PropPicture picture_{"Assets/Skeleton/Prop/Bungee/Bungee.json", "Bungee"};
 };
