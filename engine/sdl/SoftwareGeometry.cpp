@@ -78,13 +78,58 @@ struct Edge {
     Wide bias = 0;
 };
 
+Wide Channel(const SDL_Color& color, int channel) {
+    const Uint8 values[4] = {color.r, color.g, color.b, color.a};
+    return values[channel];
+}
+
+// Each channel of a pixel is the corners' channels weighted by the pixel's three edge values,
+// divided by the area and rounded down, as the renderer computes it. The weighted sum changes by
+// the same amount from pixel to pixel along a row, so its quotient and remainder are stepped
+// instead of divided at every pixel: the same whole numbers, without a division per pixel.
+template <class BlendOver>
+void ShadeSpan(std::uint32_t* pixels, Wide lo, Wide hi, const Edge (&edges)[3],
+               const SDL_Color* const (&corners)[3], Wide area, const int (&shifts)[4],
+               BlendOver blend) {
+    Wide quotient[4], remainder[4], quotientStep[4], remainderStep[4];
+    for (int channel = 0; channel < 4; ++channel) {
+        Wide sum = 0;
+        Wide step = 0;
+        for (int k = 0; k < 3; ++k) {
+            const Wide value = Channel(*corners[k], channel);
+            sum += (edges[k].value + lo * edges[k].perPixel) * value;
+            step += edges[k].perPixel * value;
+        }
+        quotient[channel] = sum / area;
+        remainder[channel] = sum % area;
+        // Rounded toward minus infinity, so the remainder's step is never negative.
+        quotientStep[channel] = step / area - (step % area < 0 ? 1 : 0);
+        remainderStep[channel] = step - quotientStep[channel] * area;
+    }
+    for (Wide x = lo; x <= hi; ++x) {
+        std::uint32_t packed = 0;
+        for (int channel = 0; channel < 4; ++channel) {
+            packed |= static_cast<std::uint32_t>(quotient[channel] & 0xff) << shifts[channel];
+            quotient[channel] += quotientStep[channel];
+            remainder[channel] += remainderStep[channel];
+            if (remainder[channel] >= area) {
+                remainder[channel] -= area;
+                ++quotient[channel];
+            }
+        }
+        pixels[x] = blend(packed, pixels[x]);
+    }
+}
+
 }  // namespace
 
 SoftwareGeometry::SoftwareGeometry(SDL_Renderer* renderer, SDL_Surface* target)
     : renderer_(renderer),
       target_(target),
       alphaMask_(target->format->Amask),
-      alphaShift_(target->format->Ashift) {}
+      alphaShift_(target->format->Ashift),
+      shifts_{target->format->Rshift, target->format->Gshift, target->format->Bshift,
+              target->format->Ashift} {}
 
 void SoftwareGeometry::Draw(std::span<const SDL_Vertex> vertices, std::span<const int> indices,
                             const SDL_Rect* clip) {
@@ -242,17 +287,10 @@ void SoftwareGeometry::FillTriangle(const SDL_Vertex& v0, const SDL_Vertex& v1,
             for (Wide x = lo; x <= hi; ++x)
                 pixels[x] = Blend(color, pixels[x]);
         } else {
-            for (Wide x = lo; x <= hi; ++x) {
-                const Wide w0 = edges[0].value + x * edges[0].perPixel;
-                const Wide w1 = edges[1].value + x * edges[1].perPixel;
-                const Wide w2 = edges[2].value + x * edges[2].perPixel;
-                auto mix = [&](Uint8 a, Uint8 b, Uint8 c) {
-                    return static_cast<Uint8>((w0 * a + w1 * b + w2 * c) / area);
-                };
-                const SDL_Color blended{mix(c0.r, c1.r, c2.r), mix(c0.g, c1.g, c2.g),
-                                        mix(c0.b, c1.b, c2.b), mix(c0.a, c1.a, c2.a)};
-                pixels[x] = Blend(Map(blended), pixels[x]);
-            }
+            ShadeSpan(pixels, lo, hi, edges, {&c0, &c1, &c2}, area, shifts_,
+                      [this](std::uint32_t source, std::uint32_t target) {
+                          return Blend(source, target);
+                      });
         }
         for (Edge& edge : edges)
             edge.value += edge.perRow;

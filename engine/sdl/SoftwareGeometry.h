@@ -44,6 +44,8 @@ private:
     SDL_Rect clip_{};
     std::uint32_t alphaMask_ = 0;
     int alphaShift_ = 0;
+    // Where red, green, blue and alpha sit in a pixel of the target.
+    int shifts_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace engine
