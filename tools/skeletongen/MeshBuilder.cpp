@@ -50,6 +50,9 @@ void MeshBuilder::Fill(std::span<const engine::Vector2> outline, ShapePaint pain
         triangles_.push_back(first + index);
 }
 
+// The outline is the shape grown by `width` on every side, filled in its colour: drawn before
+// the shape it shows as a band around it, in a few large triangles that the renderer fills
+// faster than a band of thin ones.
 void MeshBuilder::Outline(std::span<const engine::Vector2> outline, engine::Color color,
                           float width) {
     const std::size_t count = outline.size();
@@ -58,7 +61,8 @@ void MeshBuilder::Outline(std::span<const engine::Vector2> outline, engine::Colo
         return;
     // Outward is to the left of travel for clockwise corners on a y-down canvas.
     const float turn = area > 0.0f ? -1.0f : 1.0f;
-    const int first = static_cast<int>(vertices_.size());
+    std::vector<engine::Vector2> grown;
+    grown.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
         const engine::Vector2 previous = outline[(i + count - 1) % count];
         const engine::Vector2 point = outline[i];
@@ -69,15 +73,9 @@ void MeshBuilder::Outline(std::span<const engine::Vector2> outline, engine::Colo
         if (miter == engine::Vector2{})
             miter = out;
         const float reach = width / std::max(miter.Dot(out), 1.0f / kMiterLimit);
-        Add(point, color);
-        Add(point + miter * reach, color);
+        grown.push_back(point + miter * reach);
     }
-    const int n = static_cast<int>(count);
-    for (int i = 0; i < n; ++i) {
-        const int inner = first + 2 * i, outer = inner + 1;
-        const int nextInner = first + 2 * ((i + 1) % n), nextOuter = nextInner + 1;
-        triangles_.insert(triangles_.end(), {inner, outer, nextOuter, inner, nextOuter, nextInner});
-    }
+    Fill(grown, ShapePaint::Plain(color));
 }
 
 nlohmann::ordered_json MeshBuilder::ToJson() const {

@@ -16,7 +16,7 @@ public:
     // Fills a closed outline. A radial paint fans out from the outline's centre, so it needs a
     // shape every point of which the centre sees (ellipses, rounded rectangles, leaves).
     void Fill(std::span<const engine::Vector2> outline, ShapePaint paint);
-    // A band `width` wide just outside a closed outline.
+    // A band `width` wide just outside a closed outline, for the shape filled after it.
     void Outline(std::span<const engine::Vector2> outline, engine::Color color, float width);
 
     // Every point added from now on is moved by `by` (on top of earlier moves) until the

@@ -14,8 +14,8 @@ using engine::Vector2;
 
 constexpr float kPi = std::numbers::pi_v<float>;
 // About one corner every few pixels of rim, so curves stay smooth at any size.
-constexpr float kRimStep = 4.0f;
-constexpr int kLeafSteps = 8;
+constexpr float kRimStep = 7.0f;
+constexpr int kLeafSteps = 6;
 constexpr engine::Color kBlack{0.0f, 0.0f, 0.0f};
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f};
 constexpr engine::Color kMouthColor{0.23f, 0.05f, 0.06f};
@@ -87,12 +87,13 @@ void ShapeLibrary::Add(const json& shape, MeshBuilder& mesh) {
 
 void ShapeLibrary::Painted(const json& shape, const Outline& outline, MeshBuilder& mesh) {
     const ShapePaint paint = ShapePaint::Read(shape);
-    mesh.Fill(outline, paint);
     const json line = shape.value("outline", json(true));
-    if (line.is_boolean() && !line.get<bool>())
-        return;
-    const engine::Color color = line.is_string() ? ShapePaint::ParseColor(line) : Darker(paint.Base());
-    mesh.Outline(outline, color, kOutlineWidth);
+    if (!line.is_boolean() || line.get<bool>()) {
+        const engine::Color color =
+            line.is_string() ? ShapePaint::ParseColor(line) : Darker(paint.Base());
+        mesh.Outline(outline, color, kOutlineWidth);
+    }
+    mesh.Fill(outline, paint);
 }
 
 void ShapeLibrary::Soft(const json& shape, engine::Color core, float alpha, MeshBuilder& mesh) {
@@ -111,8 +112,8 @@ void ShapeLibrary::Eye(const json& shape, MeshBuilder& mesh) {
     const engine::Color pupil =
         shape.contains("pupil") ? ShapePaint::ParseColor(shape["pupil"]) : engine::Color{0.08f, 0.07f, 0.06f};
     const Outline ball = Ellipse(at, size, 0.0f);
-    mesh.Fill(ball, ShapePaint::Plain(white));
     mesh.Outline(ball, Darker(pupil), kOutlineWidth * 0.75f);
+    mesh.Fill(ball, ShapePaint::Plain(white));
     const Vector2 look = shape.contains("look") ? Pair(shape["look"]) : Vector2{};
     const Vector2 pupilSize = size * 0.55f;
     const Vector2 pupilAt = at + look * (size - pupilSize) * 0.5f;
@@ -143,8 +144,8 @@ void ShapeLibrary::Mouth(const json& shape, MeshBuilder& mesh) {
         const float angle = kPi * static_cast<float>(i) / steps;
         open.push_back(at + Vector2{std::cos(angle) * size.x * 0.5f, std::sin(angle) * size.y});
     }
-    mesh.Fill(open, ShapePaint::Plain(color));
     mesh.Outline(open, Darker(color), kOutlineWidth * 0.75f);
+    mesh.Fill(open, ShapePaint::Plain(color));
     mesh.Fill(Ellipse(at + Vector2{0.0f, size.y * 0.7f}, Vector2{size.x * 0.5f, size.y * 0.5f}, 0.0f),
               ShapePaint::Plain(kTongueColor));
 }
@@ -216,7 +217,7 @@ void ShapeLibrary::AddAll(const json& shapes, MeshBuilder& mesh) {
 ShapeLibrary::Outline ShapeLibrary::Ellipse(Vector2 at, Vector2 size, float rotation) {
     const Vector2 half = size * 0.5f;
     const float rim = kPi * (half.x + half.y);
-    const int sides = std::clamp(static_cast<int>(rim / kRimStep), 12, 48);
+    const int sides = std::clamp(static_cast<int>(rim / kRimStep), 10, 32);
     Outline points;
     for (int i = 0; i < sides; ++i) {
         const float angle = 2.0f * kPi * i / sides;
