@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "skeleton/MeshAttachment.h"
 #include "skeleton/PolygonAttachment.h"
 #include "skeleton/RegionAttachment.h"
@@ -49,14 +50,12 @@ SkeletonLoadResult SkeletonLoader::LoadFile(const std::string& path,
 
 SkeletonLoadResult SkeletonLoader::LoadText(std::string_view text, const std::string& fileName,
                                             const TextureResolver& textures) {
-    Json root;
-    try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        return {nullptr, fileName + ": malformed JSON: " + error.what()};
-    }
+    std::string parseError;
+    const std::optional<Json> root = engine::JsonText::Parse(text, parseError);
+    if (!root)
+        return {nullptr, fileName + ": " + parseError};
     SkeletonLoader loader(fileName, textures);
-    if (!loader.ReadRoot(root))
+    if (!loader.ReadRoot(*root))
         return {nullptr, loader.error_};
     return {std::move(loader.data_), {}};
 }

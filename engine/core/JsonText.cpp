@@ -25,6 +25,12 @@ std::optional<nlohmann::json> JsonText::Parse(std::string_view text, std::string
     } catch (const nlohmann::json::parse_error& e) {
         error = "not valid JSON at " + Where(text, e.byte);
         return std::nullopt;
+    } catch (const nlohmann::json::out_of_range&) {
+        error = "not valid JSON: a number beyond the range of a double";
+        return std::nullopt;
+    } catch (const nlohmann::json::exception&) {
+        error = "not valid JSON";
+        return std::nullopt;
     }
 }
 

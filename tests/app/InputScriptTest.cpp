@@ -132,7 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "input file 'script.json': steps[0]: \"key\" must be an SDL key name, got "
                   "\"Hyperspace\""},
         BadScript{"KeyNotText", R"([{"frame": 2, "key": 7, "down": true}])",
-                  "input file 'script.json': steps[0]: \"key\" must be an SDL key name, got 7"}),
+                  "input file 'script.json': steps[0]: \"key\" must be an SDL key name, got 7"},
+        BadScript{"NumberBeyondDouble", R"([{"frame": 2, "mouse": [1e999, 0]}])",
+                  "input file 'script.json': not valid JSON: a number beyond the range of a "
+                  "double"}),
     [](const auto& info) { return info.param.name; });
 
 TEST(InputScriptBadJson, SaysWhereTheJsonBreaks) {

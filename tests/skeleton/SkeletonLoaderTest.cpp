@@ -43,7 +43,9 @@ TEST_P(SkeletonLoaderErrorTest, NamesTheFileAndTheItem) {
 INSTANTIATE_TEST_SUITE_P(
     Errors, SkeletonLoaderErrorTest,
     testing::Values(
-        LoaderErrorCase{"MalformedJson", R"({"bones": [)", {"malformed JSON"}},
+        LoaderErrorCase{"MalformedJson", R"({"bones": [)", {"not valid JSON at line 1, column 12"}},
+        LoaderErrorCase{"NumberBeyondDouble", R"({"bones": [{"name": "root", "x": 1e999}]})",
+                        {"not valid JSON: a number beyond the range of a double"}},
         LoaderErrorCase{"NotAnObject", "[1, 2]", {"the document", "expected an object"}},
         LoaderErrorCase{"WrongDocumentType", R"({"type": "Level", "bones": []})", {"'Level'"}},
         LoaderErrorCase{"MissingBones", "{}", {"missing 'bones'"}},

@@ -34,7 +34,11 @@ INSTANTIATE_TEST_SUITE_P(
                                "not valid JSON at line 3, column 3"},
                     BrokenText{"CutShortAtTheEnd", "[1,\n 2", "not valid JSON at line 2, column 3"},
                     BrokenText{"TrailingComma", "{\"a\": 1,}",
-                               "not valid JSON at line 1, column 9"}),
+                               "not valid JSON at line 1, column 9"},
+                    BrokenText{"NumberBeyondDouble", "{\"a\": 1e999}",
+                               "not valid JSON: a number beyond the range of a double"},
+                    BrokenText{"NegativeNumberBeyondDouble", "[-1e400]",
+                               "not valid JSON: a number beyond the range of a double"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JsonTextTest, GoodTextParses) {
