@@ -59,7 +59,7 @@ bool ReadKey(const json& step, engine::InputEvent& event, std::string& message) 
     SDL_Keycode key =
         name.is_string() ? SDL_GetKeyFromName(name.get<std::string>().c_str()) : SDLK_UNKNOWN;
     if (key == SDLK_UNKNOWN) {
-        message = "\"key\" must be an SDL key name, got " + name.dump();
+        message = "\"key\" must be an SDL key name, got " + engine::JsonText::Excerpt(name);
         return false;
     }
     bool down = false;

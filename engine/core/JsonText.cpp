@@ -6,6 +6,8 @@ namespace engine {
 
 namespace {
 
+constexpr std::size_t kExcerptLength = 40;
+
 // `byte` counts from 1 and names the character the parser stopped at (or one past the end).
 std::string Where(std::string_view text, std::size_t byte) {
     const std::size_t stop = std::min(byte == 0 ? 0 : byte - 1, text.size());
@@ -32,6 +34,15 @@ std::optional<nlohmann::json> JsonText::Parse(std::string_view text, std::string
         error = "not valid JSON";
         return std::nullopt;
     }
+}
+
+std::string JsonText::Excerpt(const nlohmann::json& value) {
+    if (value.is_array())
+        return "an array";
+    if (value.is_object())
+        return "an object";
+    const std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return text.size() > kExcerptLength ? text.substr(0, kExcerptLength) + "..." : text;
 }
 
 }  // namespace engine

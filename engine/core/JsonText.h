@@ -13,6 +13,10 @@ namespace engine {
 class JsonText {
 public:
     static std::optional<nlohmann::json> Parse(std::string_view text, std::string& error);
+
+    // A bad value as a message quotes it: a scalar as written, cut when long; an array or an
+    // object only named, so printing it never recurses through its depth or floods the line.
+    static std::string Excerpt(const nlohmann::json& value);
 };
 
 }  // namespace engine

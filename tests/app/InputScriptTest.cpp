@@ -133,6 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "\"Hyperspace\""},
         BadScript{"KeyNotText", R"([{"frame": 2, "key": 7, "down": true}])",
                   "input file 'script.json': steps[0]: \"key\" must be an SDL key name, got 7"},
+        BadScript{"KeyNestedDeep",
+                  "[{\"frame\": 2, \"key\": " + std::string(20000, '[') +
+                      std::string(20000, ']') + ", \"down\": true}]",
+                  "input file 'script.json': steps[0]: \"key\" must be an SDL key name, got an "
+                  "array"},
         BadScript{"NumberBeyondDouble", R"([{"frame": 2, "mouse": [1e999, 0]}])",
                   "input file 'script.json': not valid JSON: a number beyond the range of a "
                   "double"}),

@@ -49,5 +49,28 @@ TEST(JsonTextTest, GoodTextParses) {
     EXPECT_EQ(error, "");
 }
 
+TEST(JsonTextTest, ExcerptQuotesAShortFlatPart) {
+    const struct {
+        nlohmann::json value;
+        std::string excerpt;
+    } cases[] = {
+        {7, "7"},
+        {"Hyperspace", "\"Hyperspace\""},
+        {std::string(100, 'k'), "\"" + std::string(39, 'k') + "..."},
+        {nlohmann::json::parse(R"({"a": [1]})"), "an object"},
+        {nlohmann::json::array({1, 2}), "an array"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JsonText::Excerpt(c.value), c.excerpt);
+}
+
+TEST(JsonTextTest, ExcerptOfADeepValueOnlyNamesIt) {
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    std::string error;
+    const std::optional<nlohmann::json> nested = JsonText::Parse(deep, error);
+    ASSERT_TRUE(nested) << error;
+    EXPECT_EQ(JsonText::Excerpt(*nested), "an array");
+}
+
 }  // namespace
 }  // namespace engine
