@@ -100,9 +100,28 @@ bool TakesValue(std::string_view option) {
     return false;
 }
 
+// Whether `path` names something of type `wanted`. When it cannot even be looked at (too long,
+// a loop of links, a folder that cannot be searched), `problem` says why.
+bool IsOfType(const fs::path& path, fs::file_type wanted, std::string& problem) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    const bool missing =
+        ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory;
+    if (ec && !missing)
+        problem = ec.message();
+    return status.type() == wanted;
+}
+
+// `subject` (what and which) followed by why it cannot be used.
+std::string Unusable(const std::string& subject, const std::string& notFound,
+                     const std::string& problem) {
+    return subject + (problem.empty() ? " " + notFound : " cannot be read: " + problem);
+}
+
 std::string DefaultDataDir() {
 #ifdef LD_DEFAULT_DATA_DIR
-    if (fs::is_directory(LD_DEFAULT_DATA_DIR))
+    std::string problem;
+    if (IsOfType(LD_DEFAULT_DATA_DIR, fs::file_type::directory, problem))
         return LD_DEFAULT_DATA_DIR;
 #endif
     return "data";
@@ -119,9 +138,10 @@ bool CheckDataFile(std::string_view what, const std::string& path, const std::st
         error = std::string(what) + " path " + Quoted(path) + " must be inside the data folder";
         return false;
     }
-    if (!fs::is_regular_file(fs::path(dataDir) / relative)) {
-        error =
-            std::string(what) + " " + Quoted(path) + " not found in data folder " + Quoted(dataDir);
+    std::string problem;
+    if (!IsOfType(fs::path(dataDir) / relative, fs::file_type::regular, problem)) {
+        error = Unusable(std::string(what) + " " + Quoted(path),
+                         "not found in data folder " + Quoted(dataDir), problem);
         return false;
     }
     return true;
@@ -155,8 +175,9 @@ bool CanWrite(const std::string& path) {
 }
 
 bool CheckRun(CommandLine& line, std::string& error) {
-    if (!line.inputFile.empty() && !fs::is_regular_file(line.inputFile)) {
-        error = "input file " + Quoted(line.inputFile) + " not found";
+    std::string problem;
+    if (!line.inputFile.empty() && !IsOfType(line.inputFile, fs::file_type::regular, problem)) {
+        error = Unusable("input file " + Quoted(line.inputFile), "not found", problem);
         return false;
     }
     if (!line.screenshotFile.empty() && !CanWrite(line.screenshotFile)) {
@@ -245,10 +266,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             return std::nullopt;
         }
     }
+    std::string problem;
     if (!dataGiven) {
         line.dataDir = DefaultDataDir();
-    } else if (!fs::is_directory(line.dataDir)) {
-        error = "data folder " + Quoted(line.dataDir) + " not found";
+    } else if (!IsOfType(line.dataDir, fs::file_type::directory, problem)) {
+        error = Unusable("data folder " + Quoted(line.dataDir), "not found", problem);
         return std::nullopt;
     }
     if (!CheckBattle(line, battleOptionGiven, error) || !CheckRun(line, error)) {

@@ -99,6 +99,14 @@ TEST_F(LanedefenceRun, BadLinesExitWithStatusTwoAndOneLine) {
     const std::string brokenInput = folder.Write("steps.json", "[{\"frame\": 1,\n ]");
     const std::string shot = folder.Path("no/such/folder/shot.png");
     const std::string log = folder.Path("run.jsonl");
+    const std::string tooLong(300, 'x');
+    std::filesystem::create_directories(data + "/Assets");
+    std::filesystem::create_directory_symlink("Loop", data + "/Assets/Loop");
+    const std::string loopInput = folder.Path("loop.json");
+    std::filesystem::create_symlink("loop.json", loopInput);
+    const std::string levelLoop = " --level Assets/Loop/Level.json";
+    const std::string loop = "cannot be read: Too many levels of symbolic links\n";
+    const std::string longName = "cannot be read: File name too long\n";
     const struct {
         std::string args;
         std::string error;
@@ -115,6 +123,15 @@ TEST_F(LanedefenceRun, BadLinesExitWithStatusTwoAndOneLine) {
          "lanedefence: Assets/Level/Broken.json: not valid JSON at line 3, column 3\n"},
         {"--headless --input " + brokenInput,
          "lanedefence: input file '" + brokenInput + "': not valid JSON at line 2, column 2\n"},
+        {"--headless --data " + data + levelLoop,
+         "lanedefence: level 'Assets/Loop/Level.json' " + loop},
+        {"--headless --data " + data + " --level " + tooLong,
+         "lanedefence: level '" + tooLong + "' " + longName},
+        {"--headless --data " + data + " --level Assets/Level/Broken.json --debuff " + tooLong,
+         "lanedefence: debuff '" + tooLong + "' " + longName},
+        {"--headless --input " + loopInput, "lanedefence: input file '" + loopInput + "' " + loop},
+        {"--headless --data " + folder.Path(tooLong),
+         "lanedefence: data folder '" + folder.Path(tooLong) + "' " + longName},
         {"--frames 1",
          "lanedefence: no display to open a window on (DISPLAY is not set); run with "
          "--headless to play without a window\n",
