@@ -59,11 +59,11 @@ bool GameSaveManager::IsDifficultKey(std::string_view key) {
 }
 
 void GameSaveManager::Load() {
-    const nlohmann::json contents = UserJsonFile::Read(filePath_);
-    if (contents.is_null())
+    const std::optional<nlohmann::json> contents = UserJsonFile::Read(filePath_);
+    if (!contents)
         return;
     std::string error;
-    if (!ReadFrom(contents, error)) {
+    if (!ReadFrom(*contents, error)) {
         levels_.clear();
         UserJsonFile::KeepAside(filePath_, error);
     }

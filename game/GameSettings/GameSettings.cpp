@@ -67,11 +67,11 @@ double GameSettings::ClampVolume(double volume) {
 }
 
 void GameSettings::Load() {
-    const nlohmann::json contents = UserJsonFile::Read(filePath_);
-    if (contents.is_null())
+    const std::optional<nlohmann::json> contents = UserJsonFile::Read(filePath_);
+    if (!contents)
         return;
     std::string error;
-    if (!ReadFrom(contents, error))
+    if (!ReadFrom(*contents, error))
         UserJsonFile::KeepAside(filePath_, error);
 }
 

@@ -7,22 +7,20 @@
 #include "engine/core/AtomicFile.h"
 #include "engine/core/JsonText.h"
 
-nlohmann::json UserJsonFile::Read(const std::string& path) {
+std::optional<nlohmann::json> UserJsonFile::Read(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
-        return nullptr;
+        return std::nullopt;
     std::string text;
     std::string error;
     if (!engine::AtomicFile::Read(path, text, error)) {
         KeepAside(path, error);
-        return nullptr;
+        return std::nullopt;
     }
     std::optional<nlohmann::json> contents = engine::JsonText::Parse(text, error);
-    if (!contents) {
+    if (!contents)
         KeepAside(path, error);
-        return nullptr;
-    }
-    return *std::move(contents);
+    return contents;
 }
 
 void UserJsonFile::KeepAside(const std::string& path, const std::string& reason) {

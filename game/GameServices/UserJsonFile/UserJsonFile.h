@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -9,9 +10,9 @@
 // caller goes on with its defaults.
 class UserJsonFile {
 public:
-    // The file's contents; null when there is no such file yet. A file that cannot be read or
-    // is not JSON is kept aside and also gives null.
-    static nlohmann::json Read(const std::string& path);
+    // The file's contents; nullopt when there is no such file yet. A file that cannot be read or
+    // is not JSON is kept aside and also gives nullopt; one holding null is handed over as such.
+    static std::optional<nlohmann::json> Read(const std::string& path);
     // For a file that parsed but does not hold what the caller expects.
     static void KeepAside(const std::string& path, const std::string& reason);
     // False, after a one-line message, when it cannot be written.

@@ -56,6 +56,7 @@ TEST_F(GameSaveManagerTest, DamagedSaveIsKeptAsideAndDefaultsUsed) {
         "[true, false]",
         "{\"Level1\": [true]}",
         "{\"Level1\": {\"Normal\": \"yes\"}}",
+        "null",
     };
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text);
