@@ -110,7 +110,7 @@ TEST_F(LanedefenceRun, BadLinesExitWithStatusTwoAndOneLine) {
     const struct {
         std::string args;
         std::string error;
-        std::string environment;
+        std::string environment{};
     } cases[] = {
         {"--headless --scene NoSuchScene", "lanedefence: unknown scene 'NoSuchScene'\n"},
         {"--headless --frames 0",

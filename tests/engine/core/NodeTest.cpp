@@ -408,7 +408,9 @@ TEST_F(NodeTreeTest, RemovalFromInsideEnterReadyOrExitWaitsUntilTheChangeIsOver)
         });
         EXPECT_EQ(caseLog, c.log);
         EXPECT_EQ(holderRef.IsValid(), !c.removesParent);
-        if (!c.removesParent) EXPECT_EQ(holder->GetChildCount(), 0u);
+        if (!c.removesParent) {
+            EXPECT_EQ(holder->GetChildCount(), 0u);
+        }
     }
 }
 

@@ -94,8 +94,9 @@ TEST_F(TombstoneRoundTest, AWaveOnItsTimerRaisesItsTombstonesSixtyFramesLater) {
     const std::vector<nlohmann::json> spawns = Events("spawn");
     ASSERT_FALSE(spawns.empty());
     for (const nlohmann::json& spawn : spawns) {
-        if (spawn["source"] == "tombstone")
+        if (spawn["source"] == "tombstone") {
             EXPECT_EQ(spawn["frame"].get<int>(), waves[0]["frame"].get<int>() + 60);
+        }
     }
 }
 

@@ -269,8 +269,9 @@ TEST_P(ZombieArmorLookTest, CurrentIsTheBodySetOfTheStageThenThePiecesInListOrde
     zombie->SkinRefresh();
 
     ExpectSkinOf(*zombie->GetBodySprite(), look.expected);
-    if (front)
+    if (front) {
         EXPECT_EQ(front->IsVisible(), look.shown);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ZombieArmorLookTest, ::testing::ValuesIn(LookCases()),

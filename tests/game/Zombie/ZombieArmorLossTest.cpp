@@ -117,15 +117,17 @@ TEST_P(ZombieArmorLossTableTest, ThePieceFliesFromItsNodeAndTheKindReactsInOrder
     auto* node = zombie->FindUnique<BoneNodeArmorDrop>(loss.dropNode);
     ASSERT_NE(node, nullptr);
     BoneNodeShake* shake = loss.shake ? zombie->FindUnique<BoneNodeShake>(loss.shake) : nullptr;
-    if (shake)
+    if (shake) {
         EXPECT_TRUE(shake->IsVisible());
+    }
 
     Spend(zombie);
     EXPECT_EQ(zombie->bodyChart.CurrentState(), loss.stateAfter);
     EXPECT_EQ(zombie->physique, loss.physiqueAtOnce);
     EXPECT_TRUE(node->IsDropping());
-    if (shake)
+    if (shake) {
         EXPECT_FALSE(shake->IsVisible());
+    }
     const DropStart start = MeasureDrop(*node);
     if (loss.head) {
         EXPECT_GE(start.vx, 55.0f - 0.01f);
@@ -141,10 +143,12 @@ TEST_P(ZombieArmorLossTableTest, ThePieceFliesFromItsNodeAndTheKindReactsInOrder
         EXPECT_LE(start.spin, 10.0f + 0.01f);
     }
     EXPECT_FALSE(zombie->instance->canControl);
-    if (std::string(loss.state) == "Walk" && std::string(loss.stateAfter) == "WalkLadder")
+    if (std::string(loss.state) == "Walk" && std::string(loss.stateAfter) == "WalkLadder") {
         EXPECT_EQ(Clip(zombie), "Walk");
-    if (std::string(loss.stateAfter) == "EatLadder")
+    }
+    if (std::string(loss.stateAfter) == "EatLadder") {
         EXPECT_EQ(Clip(zombie), "Eat");
+    }
 
     StepSeconds(kDropTime - 0.1);
     EXPECT_TRUE(node->IsDropping());
@@ -155,7 +159,7 @@ TEST_P(ZombieArmorLossTableTest, ThePieceFliesFromItsNodeAndTheKindReactsInOrder
     EXPECT_EQ(zombie->instance->canControl, std::string(loss.armor) == "HelmetSpecial");
     // The look has lost the piece.
     const skeleton::Skin& skin = zombie->GetBodySprite()->GetSkeleton()->GetSkin();
-    for (const std::string& slot : {"Hat", "Front"}) {
+    for (const char* slot : {"Hat", "Front"}) {
         const skeleton::SkeletonData& data = zombie->GetBodySprite()->GetSkeleton()->Data();
         EXPECT_EQ(skin.GetAttachment(data.FindSlotIndex(slot), data.FindAttachmentName(slot)),
                   nullptr)

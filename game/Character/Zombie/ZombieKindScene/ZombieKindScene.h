@@ -30,9 +30,9 @@ public:
         // and head's pictures, BreakPart/Arm.json and BreakPart/Head.json.
         std::string_view presetFolder;
         std::string_view skeletonPath;
-        std::span<const BoneNode> drops;
+        std::span<const BoneNode> drops{};
         // Shown from the start unless the kind's look shows them.
-        std::span<const BoneNode> shakes;
+        std::span<const BoneNode> shakes{};
         bool shakesShown = true;
         BattleZombie::PHYSIQUE physique = BattleZombie::PHYSIQUE::NORMAL;
     };
