@@ -19,6 +19,7 @@
 #include "game/Character/Plant/Normal/SnowPea/SnowPea.h"
 #include "game/Character/Plant/Normal/SplitPea/SplitPea.h"
 #include "game/Character/Plant/Normal/Tossary/Tossary.h"
+#include "game/Character/Plant/Normal/Vesquin/Vesquin.h"
 #include "game/Character/Plant/Normal/WinterMelon/WinterMelon.h"
 #include "game/Character/Plant/Quimbrel/CactusShooter/CactusShooter.h"
 #include "game/Character/Plant/Quimbrel/CatPot/CatPot.h"
@@ -30,8 +31,11 @@
 #include "game/Character/Plant/Quimbrel/GoldMelon/GoldMelon.h"
 #include "game/Character/Plant/Quimbrel/HamburgerShooter/HamburgerShooter.h"
 #include "game/Character/Plant/Quimbrel/HypnoDoomShroom/HypnoDoomShroom.h"
+#include "game/Character/Plant/Quimbrel/HypnoShroomShooter/HypnoShroomShooter.h"
+#include "game/Character/Plant/Quimbrel/IceCactus/IceCactus.h"
 #include "game/Character/Plant/Quimbrel/MelonCattail/MelonCattail.h"
 #include "game/Character/Plant/Quimbrel/SunBomb/SunBomb.h"
+#include "game/Character/Plant/Quimbrel/VesquinBrother/VesquinBrother.h"
 #include "game/Character/Plant/Quimbrel/WinterMelonCattail/WinterMelonCattail.h"
 #include "game/GameScenes/PlantScenes/PlantSceneBuilder/PlantSceneBuilder.h"
 
@@ -62,6 +66,7 @@ void RegisterPlantScenes(engine::SceneRegistry& registry) {
     Register<SnowPea>(registry, "Normal");
     Register<SplitPea>(registry, "Normal");
     Register<Tossary>(registry, "Normal");
+    Register<Vesquin>(registry, "Normal");
     Register<WinterMelon>(registry, "Normal");
     Register<CherryBomb>(registry, "Normal");
     Register<Doomshroom>(registry, "Normal");
@@ -79,6 +84,9 @@ void RegisterPlantScenes(engine::SceneRegistry& registry) {
     Register<GatlingPot>(registry, "Quimbrel");
     Register<GoldMelon>(registry, "Quimbrel");
     Register<HamburgerShooter>(registry, "Quimbrel");
+    Register<HypnoShroomShooter>(registry, "Quimbrel");
+    Register<IceCactus>(registry, "Quimbrel");
     Register<MelonCattail>(registry, "Quimbrel");
+    Register<VesquinBrother>(registry, "Quimbrel");
     Register<WinterMelonCattail>(registry, "Quimbrel");
 }

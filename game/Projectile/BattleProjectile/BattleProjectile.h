@@ -104,6 +104,8 @@ public:
     void Hit(BattleCharacter* character, bool isAoeCheck = false);
     void EventExecute(BattleCharacter* target, bool isAoe);
     void ParticlesCreate();
+    // Changes with every Init, so whoever acts on a flight later can tell it is still the same.
+    std::uint64_t Flight() const { return flight_; }
 
 protected:
     void Ready() override;

@@ -13,24 +13,28 @@
 BattlePlantKind::BattlePlantKind(std::string name) : BattlePlant(std::move(name)) {}
 
 void BattlePlantKind::KindReady() {
-    SpriteConnect(bodySprite, false);
-    SpriteConnect(headSprite, true);
+    SpriteConnect(bodySprite, bodyState_, false);
+    SpriteConnect(headSprite, headState_, true);
+    SpriteConnect(headSprite1, headStates_[0], true);
+    SpriteConnect(headSprite2, headStates_[1], true);
+    SpriteConnect(headSprite3, headStates_[2], true);
     if (!HasChart())
         ClipPlay(bodyState_, "Idle", true);
     PlantReady();
 }
 
-void BattlePlantKind::SpriteConnect(skeleton::SkeletonSprite* sprite, bool head) {
+void BattlePlantKind::SpriteConnect(skeleton::SkeletonSprite* sprite,
+                                    skeleton::AnimationState*& animationState, bool head) {
     if (!sprite)
         return;
-    skeleton::AnimationState* animationState = sprite->GetAnimationState();
-    (head ? headState_ : bodyState_) = animationState;
-    sprite->animationCompleted.Connect(this, [this, sprite, head](skeleton::TrackEntry& entry) {
-        if (head)
-            _on_head_sprite_animation_completed(sprite, headState_, entry);
-        else
-            _on_body_sprite_animation_completed(sprite, bodyState_, entry);
-    });
+    animationState = sprite->GetAnimationState();
+    sprite->animationCompleted.Connect(
+        this, [this, sprite, head, &animationState](skeleton::TrackEntry& entry) {
+            if (head)
+                _on_head_sprite_animation_completed(sprite, animationState, entry);
+            else
+                _on_body_sprite_animation_completed(sprite, animationState, entry);
+        });
 }
 
 void BattlePlantKind::KindStep(double /*delta*/) {
@@ -136,13 +140,13 @@ void BattlePlantKind::SoundPlay(const std::string& stream) {
     AudioManager::Get().AudioPlay(stream, AudioManager::kSfxBus);
 }
 
-void BattlePlantKind::Shoot(FireConponent* fire, engine::Vector2 velocity,
-                            engine::Vector2 posOffset, int lineOffset) {
+BattleProjectile* BattlePlantKind::Shoot(FireConponent* fire, engine::Vector2 velocity,
+                                         engine::Vector2 posOffset, int lineOffset) {
     if (!fire)
-        return;
+        return nullptr;
     const engine::Vector2 scale = GetScale();
-    fire->ProjectileCreate({velocity.x * scale.x, velocity.y * scale.y}, camp, posOffset,
-                           lineOffset);
+    return fire->ProjectileCreate({velocity.x * scale.x, velocity.y * scale.y}, camp, posOffset,
+                                  lineOffset);
 }
 
 void BattlePlantKind::AttackAreaFit(float cells) {

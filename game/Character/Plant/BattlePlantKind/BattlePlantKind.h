@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,10 @@ public:
     // Set by the scene before the plant enters the tree; the head is drawn over the body.
     skeleton::SkeletonSprite* bodySprite = nullptr;
     skeleton::SkeletonSprite* headSprite = nullptr;
+    // Kinds with three heads have these instead of headSprite, each with its own clips.
+    skeleton::SkeletonSprite* headSprite1 = nullptr;
+    skeleton::SkeletonSprite* headSprite2 = nullptr;
+    skeleton::SkeletonSprite* headSprite3 = nullptr;
     FireConponent* fireConponent = nullptr;
     FireConponent* fireConponent2 = nullptr;
     FireConponent* fireConponentBack = nullptr;
@@ -48,6 +53,8 @@ public:
     // data lacks), set on the sprite.
     static void SkinShow(skeleton::SkeletonSprite* sprite, std::string_view skinName);
     skeleton::AnimationState* HeadState() const { return headState_; }
+    // Head 1, 2 or 3 of a three-headed kind.
+    skeleton::AnimationState* HeadState(int number) const { return headStates_.at(number - 1); }
 
 protected:
     void KindReady() final;
@@ -55,7 +62,7 @@ protected:
 
     // The kind's own readiness, after the sprites' states exist and before the chart starts.
     virtual void PlantReady() {}
-    // Clip completion on track 0 of the body or of the head: `clip` is the name current there.
+    // Clip completion on track 0 of the body or of a head: `clip` is the name current there.
     virtual void BodyClipCompleted(const std::string& /*clip*/) {}
     virtual void HeadClipCompleted(const std::string& /*clip*/) {}
 
@@ -99,15 +106,17 @@ protected:
     void AttackAreaFit(float cells);
     // The log's "effect": the plant acted on `targets` characters.
     void EffectLog(int targets, const nlohmann::json& more = nlohmann::json::object()) const;
-    // A shot from `fire` at velocity x the plant's scale, in its own camp.
-    void Shoot(FireConponent* fire, engine::Vector2 velocity, engine::Vector2 posOffset = {},
-               int lineOffset = 0);
+    // A shot from `fire` at velocity x the plant's scale, in its own camp; null when none left.
+    BattleProjectile* Shoot(FireConponent* fire, engine::Vector2 velocity,
+                            engine::Vector2 posOffset = {}, int lineOffset = 0);
 
 private:
     engine::Task TimeRunning();
-    void SpriteConnect(skeleton::SkeletonSprite* sprite, bool head);
+    void SpriteConnect(skeleton::SkeletonSprite* sprite, skeleton::AnimationState*& animationState,
+                       bool head);
 
     skeleton::AnimationState* bodyState_ = nullptr;
     skeleton::AnimationState* headState_ = nullptr;
+    std::array<skeleton::AnimationState*, 3> headStates_{};
     bool chartUsed_ = false;
 };

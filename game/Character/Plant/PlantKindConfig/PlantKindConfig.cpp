@@ -10,6 +10,7 @@ void PlantKindConfig::Fields(engine::FieldVisitor& visit) {
     visit("bodySkeleton", bodySkeleton, {.kind = FieldInfo::Skeleton, .required = true});
     visit("headSkeleton", headSkeleton, {.kind = FieldInfo::Skeleton});
     visit("backHeadSkeleton", backHeadSkeleton, {.kind = FieldInfo::Skeleton});
+    visit("threeHeads", threeHeads);
     visit("skin", skin);
     visit("projectile", projectile);
     visit("projectile2", projectile2);
@@ -21,6 +22,7 @@ void PlantKindConfig::Fields(engine::FieldVisitor& visit) {
     visit("rangeEffectCheckGround", rangeEffectCheckGround);
     visit("rangeEffectCheckAll", rangeEffectCheckAll);
     visit("attackArea", attackArea);
+    visit("sideReach", sideReach);
 }
 
 void PlantKindConfig::CheckRead(const engine::JsonReader& reader) const {

@@ -21,6 +21,8 @@ public:
     // Empty for kinds drawn by the body alone.
     std::string headSkeleton;
     std::string backHeadSkeleton;
+    // headSkeleton drawn three times, on the body's "Head1", "Head2" and "Head3" bones.
+    bool threeHeads = false;
     std::string skin = "Normal";
     // fireConponent's projectile; null for a kind that does not shoot.
     std::shared_ptr<ProjectileConfig> projectile;
@@ -32,6 +34,9 @@ public:
     bool fireEveryLine = false;
     // The reach runs behind the plant as well as ahead.
     bool reachBehind = false;
+    // The reach also holds an upper and a lower shape, which the kind moves to the lanes above
+    // and below.
+    bool sideReach = false;
 
     // One-use kinds: the events of their rangeEffectComponent (none: no component), which
     // looks at the whole field with rangeEffectCheckGround, past the visible field with

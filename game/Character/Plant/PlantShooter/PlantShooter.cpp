@@ -1,11 +1,16 @@
 #include "game/Character/Plant/PlantShooter/PlantShooter.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/core/Random.h"
 #include "engine/core/SceneTree.h"
 
 namespace {
 
 constexpr double kFireRestartWait = 0.1;
+constexpr std::array<const char*, 3> kHeadIdleClips{"HeadIdle1", "HeadIdle2", "HeadIdle3"};
+constexpr std::array<const char*, 3> kHeadFireClips{"HeadFire1", "HeadFire2", "HeadFire3"};
 
 float RandomBetween(engine::Random& random, float from, float to) {
     return from == to ? from : static_cast<float>(random.RandfRange(from, to));
@@ -26,6 +31,7 @@ PlantShooter::PlantShooter(std::string name, const PlantShooterSpec& spec)
 }
 
 void PlantShooter::PlantReady() {
+    FireSpritesTake();
     if (fireConponent)
         fireConponent->fireReady.Connect(this, [this] { FireReady(); });
 }
@@ -68,6 +74,21 @@ void PlantShooter::ShotCreate(const PlantShooterSpec::Shot& shot) {
     Shoot(ShotComponent(shot.from), velocity, {offsetX, offsetY});
 }
 
+void PlantShooter::FireSpritesTake() {
+    if (!spec_.head) {
+        fireSprites_[0] = {BodyState(), "Idle", spec_.fireClip};
+        return;
+    }
+    if (!spec_.threeHeads) {
+        fireSprites_[0] = {HeadState(), "HeadIdle", spec_.fireClip};
+        return;
+    }
+    for (std::size_t i = 0; i < fireSprites_.size(); ++i)
+        fireSprites_[i] = {HeadState(static_cast<int>(i) + 1), kHeadIdleClips[i],
+                           kHeadFireClips[i]};
+    fireCount_ = fireSprites_.size();
+}
+
 FireConponent* PlantShooter::ShotComponent(PlantShooterSpec::FROM from) const {
     switch (from) {
         case PlantShooterSpec::FROM::FIRE2:
@@ -81,30 +102,32 @@ FireConponent* PlantShooter::ShotComponent(PlantShooterSpec::FROM from) const {
 }
 
 void PlantShooter::IdleEntered() {
-    if (spec_.head)
-        ClipPlay(HeadState(), "HeadIdle", true);
-    else
-        ClipPlay(BodyState(), "Idle", true);
+    for (const FireSprite& sprite : FireSprites())
+        ClipPlay(sprite.state, sprite.idleClip, true);
 }
 
 void PlantShooter::IdleProcessing(double /*delta*/) {
-    if (spec_.head) {
-        ClipFollowBody(HeadState());
-        ClipScale(HeadState(), 1.0f);
-        ClipScale(BodyState(), 1.0f);
-    } else {
+    if (!spec_.head) {
         ClipScale(BodyState(), spec_.idleFactor);
+        return;
     }
+    for (const FireSprite& sprite : FireSprites()) {
+        ClipFollowBody(sprite.state);
+        ClipScale(sprite.state, 1.0f);
+    }
+    ClipScale(BodyState(), 1.0f);
 }
 
 void PlantShooter::FireEntered() {
-    ClipPlayFrom(FireState(), spec_.fireClip);
+    for (const FireSprite& sprite : FireSprites())
+        ClipPlayFrom(sprite.state, sprite.fireClip);
     if (spec_.fireStartedTwice)
         StartCoroutine(ClipRestart(FireState(), spec_.fireClip, PlantWait(kFireRestartWait)));
 }
 
 void PlantShooter::FireProcessing(double /*delta*/) {
-    ClipScale(FireState(), spec_.fireFactor);
+    for (const FireSprite& sprite : FireSprites())
+        ClipScale(sprite.state, spec_.fireFactor);
     if (spec_.head)
         ClipScale(BodyState(), 1.0f);
 }
@@ -122,6 +145,10 @@ void PlantShooter::BodyClipCompleted(const std::string& clip) {
 }
 
 void PlantShooter::HeadClipCompleted(const std::string& clip) {
-    if (spec_.head && clip == spec_.fireClip)
+    if (!spec_.head)
+        return;
+    const std::span<const FireSprite> sprites = FireSprites();
+    if (std::any_of(sprites.begin(), sprites.end(),
+                    [&clip](const FireSprite& sprite) { return clip == sprite.fireClip; }))
         FireOver();
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 
 #include "engine/core/Task.h"
@@ -39,8 +42,20 @@ protected:
                              engine::Task wait);
     FireConponent* ShotComponent(PlantShooterSpec::FROM from) const;
     void ShotCreate(const PlantShooterSpec::Shot& shot);
-    skeleton::AnimationState* FireState() const { return spec_.head ? HeadState() : BodyState(); }
+    skeleton::AnimationState* FireState() const { return fireSprites_[0].state; }
 
 private:
+    // A sprite that plays the shooter's idle and fire clips: the body, the head or each of
+    // three heads.
+    struct FireSprite {
+        skeleton::AnimationState* state = nullptr;
+        const char* idleClip = "Idle";
+        const char* fireClip = "Fire";
+    };
+    std::span<const FireSprite> FireSprites() const { return {fireSprites_.data(), fireCount_}; }
+    void FireSpritesTake();
+
     const PlantShooterSpec& spec_;
+    std::array<FireSprite, 3> fireSprites_{};
+    std::size_t fireCount_ = 1;
 };

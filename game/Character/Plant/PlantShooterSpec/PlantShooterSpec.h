@@ -27,6 +27,9 @@ struct PlantShooterSpec {
 
     // A head over the body (fire clip on the head) or the body alone.
     bool head = true;
+    // Three heads instead of one, each with clips of its own number ("HeadIdle1", "HeadFire1",
+    // ...); the first of them to end its fire clip ends Fire.
+    bool threeHeads = false;
     const char* fireClip = "HeadFire";
     float fireFactor = 2.0f;
     float idleFactor = 1.0f;

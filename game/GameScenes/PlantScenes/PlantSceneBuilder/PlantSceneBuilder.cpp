@@ -22,19 +22,26 @@ skeleton::SkeletonSprite* PlantSceneBuilder::Dress(BattlePlantKind& plant,
     // Head kinds never set the body's clip: its loop runs from the start.
     if (plant.bodySprite && plant.bodySprite->GetAnimationState())
         plant.bodySprite->GetAnimationState()->SetAnimation(0, "Idle", true);
-    plant.headSprite =
-        HeadAdd(plant.bodySprite, "Head", "HeadSprite", config->headSkeleton, config->skin);
+    if (config->threeHeads)
+        ThreeHeadsAdd(plant, *config);
+    else
+        plant.headSprite =
+            HeadAdd(plant.bodySprite, "Head", "HeadSprite", config->headSkeleton, config->skin);
     skeleton::SkeletonSprite* backHead = HeadAdd(plant.bodySprite, "HeadBack", "HeadBackSprite",
                                                  config->backHeadSkeleton, config->skin);
     BodyAreaAdd(plant);
     RangeEffectAdd(plant, *config);
-    skeleton::SkeletonSprite* shooting = plant.headSprite ? plant.headSprite : plant.bodySprite;
+    skeleton::SkeletonSprite* shooting = plant.headSprite    ? plant.headSprite
+                                         : plant.headSprite1 ? plant.headSprite1
+                                                             : plant.bodySprite;
     // A kind that shoots nothing has no fire point.
     engine::Node2D* marker = config->projectile || config->projectile2
                                  ? MarkerAdd(shooting, *plant.spriteGroup)
                                  : nullptr;
     if (config->projectile)
         plant.fireConponent = FireAdd(plant, "FireConponent", config->projectile, *config, marker);
+    if (plant.fireConponent && config->sideReach)
+        SideReachAdd(*plant.fireConponent->checkArea);
     // Kinds listen only to fireConponent's signal; the second component's reach aims its lobs.
     if (config->projectile2 && backHead)
         plant.fireConponentBack = FireAdd(plant, "FireConponentBack", config->projectile2, *config,
@@ -68,6 +75,15 @@ skeleton::SkeletonSprite* PlantSceneBuilder::HeadAdd(skeleton::SkeletonSprite* b
     return SpriteAdd(*anchor, std::move(name), path, skin);
 }
 
+void PlantSceneBuilder::ThreeHeadsAdd(BattlePlantKind& plant, const PlantKindConfig& config) {
+    plant.headSprite1 =
+        HeadAdd(plant.bodySprite, "Head1", "HeadSprite1", config.headSkeleton, config.skin);
+    plant.headSprite2 =
+        HeadAdd(plant.bodySprite, "Head2", "HeadSprite2", config.headSkeleton, config.skin);
+    plant.headSprite3 =
+        HeadAdd(plant.bodySprite, "Head3", "HeadSprite3", config.headSkeleton, config.skin);
+}
+
 engine::Node2D* PlantSceneBuilder::MarkerAdd(skeleton::SkeletonSprite* sprite,
                                              engine::Node2D& fallback) {
     engine::Node& parent = sprite ? static_cast<engine::Node&>(*sprite) : fallback;
@@ -95,6 +111,13 @@ FireConponent* PlantSceneBuilder::FireAdd(BattlePlantKind& plant, std::string na
                                                engine::Vector2{centre, -kReachLift});
     fire->checkArea = reach;
     return fire;
+}
+
+void PlantSceneBuilder::SideReachAdd(engine::Area2D& reach) {
+    // Copies of the own lane's shape; the kind moves them to the lanes above and below.
+    const auto* own = static_cast<const engine::RectangleShape*>(reach.GetShape(0));
+    for (int side = 0; side < 2; ++side)
+        reach.CreateShape<engine::RectangleShape>(own->GetSize(), own->GetOffset());
 }
 
 void PlantSceneBuilder::BodyAreaAdd(BattlePlantKind& plant) {
