@@ -89,6 +89,8 @@ public:
     Transform2D GetCanvasTransform() const;
 
     void SetEventLog(EventLog* log) { log_ = log; }
+    // Whether Log writes anywhere: callers on hot paths build their fields only then.
+    bool IsLogging() const { return log_ && log_->IsOpen(); }
     // Writes one line to the run's log, stamped with the frame and game time.
     void Log(std::string_view event, const nlohmann::json& fields = nlohmann::json::object());
 

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/EventLog.h"
 #include "game/Component/General/FireConponent/FireConponent.h"
 #include "tests/game/Projectile/ProjectileFixture.h"
 
@@ -117,6 +122,45 @@ TEST_F(FireConponentTest, ShotStartsAtTheFirePointWithLaneAndHeight) {
     EXPECT_EQ(placed->GetGlobalPosition(), (engine::Vector2{600, 200}));
     EXPECT_EQ(placed->gridPos.y, 2);
     EXPECT_FLOAT_EQ(placed->z, 0.0f);
+}
+
+TEST_F(FireConponentTest, EveryShotIsLoggedWhileALogIsWritten) {
+    fire->ProjectileCreate({300, 0}, CAMP::PLANT);
+    const std::string logPath = (userDir.Path() / "run.jsonl").string();
+    engine::EventLog log;
+    ASSERT_TRUE(log.Open(logPath));
+    tree.SetEventLog(&log);
+    ASSERT_TRUE(tree.IsLogging());
+    fire->ProjectileCreate({300, 0}, CAMP::PLANT, {}, -1);
+    fire->ProjectileCreatePos({600, 200}, {-300, 10}, CAMP::PLANT);
+    tree.SetEventLog(nullptr);
+    EXPECT_FALSE(tree.IsLogging());
+
+    std::ifstream in(logPath);
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 2u);
+    const engine::Vector2 firePoint{420, Line(2) - 40};
+    const std::vector<nlohmann::json> want{{{"kind", "shooter"},
+                                            {"projectile", "Pea"},
+                                            {"lane", 1},
+                                            {"x", firePoint.x},
+                                            {"y", firePoint.y},
+                                            {"vx", 300.0},
+                                            {"vy", 0.0}},
+                                           {{"kind", "shooter"},
+                                            {"projectile", "Pea"},
+                                            {"lane", 2},
+                                            {"x", 600.0},
+                                            {"y", 200.0},
+                                            {"vx", -300.0},
+                                            {"vy", 10.0}}};
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        EXPECT_EQ(lines[i]["event"], "shot");
+        for (const auto& [key, value] : want[i].items())
+            EXPECT_EQ(lines[i][key], value) << i << " " << key;
+    }
 }
 
 TEST_F(FireConponentTest, PlacedShotStartsAtItsLanesGroundHeightWhateverItsLastFlight) {

@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "engine/core/SceneTree.h"
 #include "game/BattleManager/BattleManager.h"
 #include "game/ObjectManager/ObjectManager.h"
 #include "game/Projectile/BattleProjectile/BattleProjectile.h"
@@ -87,6 +88,7 @@ BattleProjectile* FireConponent::ProjectileCreate(engine::Vector2 velocity, CAMP
     const float height = firePoint.y - groundY - lift;
     const float shadowHeight = groundY - firePoint.y - lift;
     projectile->Init(owner, camp, std::move(config), velocity, height, shadowHeight);
+    ShotLog(*projectile);
     return projectile;
 }
 
@@ -101,7 +103,22 @@ BattleProjectile* FireConponent::ProjectileCreatePos(engine::Vector2 pos, engine
     // No height is given, so the shot flies at its lane's ground: a pooled shot must not keep
     // the height of its last flight, nor strike raised ground the moment it starts.
     projectile->z = LaneGroundHeight(pos.x, projectile->gridPos.y);
+    ShotLog(*projectile);
     return projectile;
+}
+
+void FireConponent::ShotLog(const BattleProjectile& projectile) const {
+    engine::SceneTree* tree = GetTree();
+    if (!tree || !tree->IsLogging() || !projectile.config)
+        return;
+    const engine::Vector2 pos = projectile.GetGlobalPosition();
+    tree->Log("shot", {{"kind", owner->GetName()},
+                       {"projectile", projectile.config->name},
+                       {"lane", projectile.gridPos.y},
+                       {"x", pos.x},
+                       {"y", pos.y},
+                       {"vx", projectile.velocity.x},
+                       {"vy", projectile.velocity.y}});
 }
 
 float FireConponent::LaneGroundHeight(float x, int lane) {

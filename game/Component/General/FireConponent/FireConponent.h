@@ -68,6 +68,8 @@ private:
     // The cell height of `lane` under x; 0 off the lawn.
     static float LaneGroundHeight(float x, int lane);
     engine::Vector2 FirePoint() const;
+    // The "shot" line of the run's log, while one is written.
+    void ShotLog(const BattleProjectile& projectile) const;
     // Steps 1-4 of making a shot: pop, config, lob target, placing.
     BattleProjectile* ProjectilePrepare(engine::Vector2 pos, int lineOffset,
                                         std::shared_ptr<ProjectileSingleConfig>& config);
