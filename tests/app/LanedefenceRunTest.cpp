@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <set>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -239,6 +241,54 @@ TEST_F(LanedefenceRun, EachOneUsePlantOfTheBombLawnActsOnceAndShootersWinIt) {
                                                     "Jalapeno", "Candy", "SunBomb",
                                                     "HypnoDoomShroom", "CherryJalapeno"}));
     EXPECT_TRUE(won);
+}
+
+TEST_F(LanedefenceRun, ScriptedLaneShootersWinTheThreeLaneLawnFromBesideTheLanes) {
+    // The bank's four three-lane shooters in lane 1, lane 3, the top lane and the bottom lane,
+    // so no plant stands in lane 2.
+    std::string steps = "[" + PlantSteps(620, 0, 0, 1) + PlantSteps(630, 1, 0, 3) +
+                        PlantSteps(640, 2, 1, 0) + PlantSteps(650, 3, 1, 4);
+    steps.resize(steps.size() - 2);
+    const std::string script = folder.Write("lanes.json", steps + "]");
+    const std::string log = folder.Path("run.jsonl");
+    const Outcome outcome =
+        Run("--headless --data " LD_BINARY_DIR "/data --user-dir " + folder.Path("user") +
+            " --level Assets/Level/Shooters/ThreeLaneLawn.json --seed 1 --frames 20000"
+            " --until-end --input " +
+            script + " --log " + log);
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    std::ifstream in(log);
+    std::string text;
+    int plants = 0;
+    std::string ending;
+    std::set<std::pair<std::string, int>> shotLanes;
+    bool unplantedLaneDeath = false;
+    while (std::getline(in, text)) {
+        const nlohmann::json line = nlohmann::json::parse(text);
+        const std::string event = line.at("event");
+        plants += event == "plant";
+        if (event == "win" || event == "defeat")
+            ending = event;
+        if (event == "shot")
+            shotLanes.emplace(line.at("kind"), line.at("lane"));
+        if (event == "death" && line.at("lane") == 2)
+            unplantedLaneDeath |= line.at("kind").get<std::string>().starts_with("Zombie");
+    }
+    EXPECT_EQ(plants, 4);
+    EXPECT_EQ(ending, "win");
+    for (const auto& [kind, lane] :
+         std::vector<std::pair<std::string, int>>{{"Vesquin", 0},
+                                                  {"Vesquin", 1},
+                                                  {"Vesquin", 2},
+                                                  {"VesquinBrother", 2},
+                                                  {"VesquinBrother", 3},
+                                                  {"VesquinBrother", 4},
+                                                  {"IceCactus", 0},
+                                                  {"IceCactus", 1},
+                                                  {"HypnoShroomShooter", 3},
+                                                  {"HypnoShroomShooter", 4}})
+        EXPECT_TRUE(shotLanes.contains({kind, lane})) << kind << " lane " << lane;
+    EXPECT_TRUE(unplantedLaneDeath);
 }
 
 }  // namespace
