@@ -17,6 +17,14 @@ std::string Failure(const std::string& path, const char* what, int errorNumber) 
     return path + ": " + what + " (" + std::strerror(errorNumber) + ")";
 }
 
+std::string FreeBackupPath(const std::string& path) {
+    std::string candidate = path + ".bak";
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(candidate, ec)); ++n)
+        candidate = path + ".bak." + std::to_string(n);
+    return candidate;
+}
+
 bool WriteAll(int fd, std::string_view contents) {
     while (!contents.empty()) {
         const ssize_t written = ::write(fd, contents.data(), contents.size());
@@ -89,8 +97,9 @@ bool AtomicFile::Write(const std::string& path, std::string_view contents, std::
     return true;
 }
 
-bool AtomicFile::KeepAside(const std::string& path, std::string& error) {
-    if (std::rename(path.c_str(), BackupPath(path).c_str()) != 0) {
+bool AtomicFile::KeepAside(const std::string& path, std::string& keptAs, std::string& error) {
+    keptAs = FreeBackupPath(path);
+    if (std::rename(path.c_str(), keptAs.c_str()) != 0) {
         error = Failure(path, "cannot keep aside as .bak", errno);
         return false;
     }

@@ -13,10 +13,10 @@ public:
     static bool Read(const std::string& path, std::string& contents, std::string& error);
     // Creates missing parent folders.
     static bool Write(const std::string& path, std::string_view contents, std::string& error);
-    // Moves a damaged file to BackupPath(path), replacing an older backup, so the caller can
-    // write defaults without losing what was there.
-    static bool KeepAside(const std::string& path, std::string& error);
-    static std::string BackupPath(const std::string& path) { return path + ".bak"; }
+    // Moves a damaged file to `keptAs`, "<path>.bak" or, when that is taken, the first free
+    // "<path>.bak.N", so the caller can write defaults without losing what was there and an
+    // earlier backup is never replaced.
+    static bool KeepAside(const std::string& path, std::string& keptAs, std::string& error);
 };
 
 }  // namespace engine

@@ -24,14 +24,14 @@ std::optional<nlohmann::json> UserJsonFile::Read(const std::string& path) {
 }
 
 void UserJsonFile::KeepAside(const std::string& path, const std::string& reason) {
+    std::string keptAs;
     std::string error;
-    if (!engine::AtomicFile::KeepAside(path, error)) {
+    if (!engine::AtomicFile::KeepAside(path, keptAs, error)) {
         std::cerr << path << ": damaged (" << reason << "), and it cannot be kept aside: " << error
                   << "; using defaults\n";
         return;
     }
-    std::cerr << path << ": damaged (" << reason << "); kept as "
-              << engine::AtomicFile::BackupPath(path) << ", using defaults\n";
+    std::cerr << path << ": damaged (" << reason << "); kept as " << keptAs << ", using defaults\n";
 }
 
 bool UserJsonFile::Write(const std::string& path, const nlohmann::json& contents) {

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 // The user's own files (save, settings): JSON read whole and written atomically. A damaged
-// file is never silently lost: it is moved to "<file>.bak", reported in one line, and the
-// caller goes on with its defaults.
+// file is never silently lost: it is moved to "<file>.bak" (or the first free "<file>.bak.N"),
+// reported in one line, and the caller goes on with its defaults.
 class UserJsonFile {
 public:
     // The file's contents; nullopt when there is no such file yet. A file that cannot be read or

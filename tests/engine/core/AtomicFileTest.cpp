@@ -53,8 +53,9 @@ TEST_F(AtomicFileTest, ReadOfMissingFileNamesIt) {
 
 TEST_F(AtomicFileTest, DamagedFileIsKeptAsideBeforeDefaultsReplaceIt) {
     dir_.Write("save.json", "{ broken");
-    dir_.Write("save.json.bak", "older backup");
-    ASSERT_TRUE(AtomicFile::KeepAside(dir_.File("save.json"), error_)) << error_;
+    std::string keptAs;
+    ASSERT_TRUE(AtomicFile::KeepAside(dir_.File("save.json"), keptAs, error_)) << error_;
+    EXPECT_EQ(keptAs, dir_.File("save.json.bak"));
     EXPECT_FALSE(dir_.Exists("save.json"));
     EXPECT_EQ(dir_.Read("save.json.bak"), "{ broken");
 
@@ -63,8 +64,21 @@ TEST_F(AtomicFileTest, DamagedFileIsKeptAsideBeforeDefaultsReplaceIt) {
     EXPECT_EQ(dir_.Read("save.json.bak"), "{ broken");
 }
 
+TEST_F(AtomicFileTest, KeepAsideNeverReplacesAnEarlierBackup) {
+    dir_.Write("save.json.bak", "first damage");
+    dir_.Write("save.json.bak.2", "second damage");
+    dir_.Write("save.json", "third damage");
+    std::string keptAs;
+    ASSERT_TRUE(AtomicFile::KeepAside(dir_.File("save.json"), keptAs, error_)) << error_;
+    EXPECT_EQ(keptAs, dir_.File("save.json.bak.3"));
+    EXPECT_EQ(dir_.Read("save.json.bak"), "first damage");
+    EXPECT_EQ(dir_.Read("save.json.bak.2"), "second damage");
+    EXPECT_EQ(dir_.Read("save.json.bak.3"), "third damage");
+}
+
 TEST_F(AtomicFileTest, KeepAsideOfMissingFileFails) {
-    EXPECT_FALSE(AtomicFile::KeepAside(dir_.File("none.json"), error_));
+    std::string keptAs;
+    EXPECT_FALSE(AtomicFile::KeepAside(dir_.File("none.json"), keptAs, error_));
     EXPECT_THAT(error_, HasSubstr("none.json: cannot keep aside"));
 }
 

@@ -58,16 +58,19 @@ TEST_F(GameSaveManagerTest, DamagedSaveIsKeptAsideAndDefaultsUsed) {
         "{\"Level1\": {\"Normal\": \"yes\"}}",
         "null",
     };
-    for (const std::string& text : damaged) {
+    // Each damage kept beside the earlier ones, none replaced.
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        const std::string& text = damaged[i];
         SCOPED_TRACE(text);
+        const std::string keptAs = "save.json.bak" + (i == 0 ? "" : "." + std::to_string(i + 1));
         userDir.Write("save.json", text);
         testing::internal::CaptureStderr();
         GameSaveManager save(tree, SavePath());
         const std::string message = testing::internal::GetCapturedStderr();
         EXPECT_THAT(message, HasSubstr(SavePath()));
-        EXPECT_THAT(message, HasSubstr("save.json.bak"));
+        EXPECT_THAT(message, HasSubstr(keptAs + ","));
         EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
-        EXPECT_EQ(userDir.Read("save.json.bak"), text);
+        EXPECT_EQ(userDir.Read(keptAs), text);
         EXPECT_FALSE(save.GetSaveLevel("Level1")["Normal"]);
     }
 }
